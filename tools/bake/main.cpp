@@ -7,7 +7,9 @@ int main(int argc, char** argv) {
     bake::Baker::Options options{.cacheFolder = bake::Cache::defaultFolder()};
     bool verbose = false;
     CLI::App app("Turns the content folder into the game's assets.");
-    app.add_option("content", options.contentFolder, "Folder of the sources")->required()->check(CLI::ExistingDirectory);
+    app.add_option("content", options.contentFolder, "Folder of the sources")
+        ->required()
+        ->check(CLI::ExistingDirectory);
     app.add_option("assets", options.assetFolder, "Folder to fill")->required();
     app.add_option("--cache", options.cacheFolder, "Folder that keeps expensive results; empty for none");
     app.add_flag("-v,--verbose", verbose, "List the tasks that ran");

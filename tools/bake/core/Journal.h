@@ -18,7 +18,7 @@ struct Journal {
 
     struct Record {
         bool succeeded = false;
-        std::map<Name, std::string> inputs;      ///< with the stamp each had
+        std::map<Name, std::string> inputs;  ///< with the stamp each had
         std::set<Name> definitions;
         std::map<Name, std::string> references;  ///< with the place of the first of each
     };

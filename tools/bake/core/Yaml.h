@@ -47,8 +47,8 @@ public:
             return boolean();
         } else if constexpr (std::is_integral_v<T>) {
             constexpr std::uint64_t Largest = std::numeric_limits<std::int64_t>::max();
-            return static_cast<T>(
-                integer(std::numeric_limits<T>::min(), std::min<std::uint64_t>(std::numeric_limits<T>::max(), Largest)));
+            return static_cast<T>(integer(std::numeric_limits<T>::min(),
+                                          std::min<std::uint64_t>(std::numeric_limits<T>::max(), Largest)));
         } else if constexpr (std::is_floating_point_v<T>) {
             return static_cast<T>(number());
         } else {
