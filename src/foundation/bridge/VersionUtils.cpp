@@ -1,0 +1,18 @@
+#include "foundation/bridge/VersionUtils.h"
+
+#include <fmt/format.h>
+
+#include "platform/Services.h"
+
+int VersionUtils::getVersionCode() {
+    return platform::activity().versionCode();
+}
+
+std::string VersionUtils::getVersionString() {
+    const int code = getVersionCode();
+    return fmt::format("{}.{}.{}.{}", code / 10'000'000 % 100, code / 100'000 % 100, code / 1000 % 100, code % 1000);
+}
+
+float VersionUtils::pointsToPixels(float points) {
+    return points * platform::activity().displayDensity();
+}
