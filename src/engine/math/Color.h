@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+struct Color3 {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+
+    constexpr bool operator==(const Color3&) const = default;
+
+    static const Color3 White;
+    static const Color3 Black;
+};
+
+inline constexpr Color3 Color3::White{255, 255, 255};
+inline constexpr Color3 Color3::Black{0, 0, 0};
+
+struct Color4 {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 255;
+
+    static constexpr Color4 of(Color3 color, std::uint8_t alpha = 255) { return {color.r, color.g, color.b, alpha}; }
+
+    constexpr Color3 rgb() const { return {r, g, b}; }
+    constexpr bool operator==(const Color4&) const = default;
+};
+
+/// Cuts off the fraction; values outside 0 to 255, and not-a-number, give the nearest end.
+constexpr std::uint8_t toByte(float value) {
+    return value >= 255 ? 255 : value > 0 ? static_cast<std::uint8_t>(value) : 0;
+}
+
+}  // namespace engine
