@@ -1,6 +1,7 @@
 #include "engine/scene/FadeTransition.h"
 
 #include "engine/actions/Action.h"
+#include "engine/render/LayerColor.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -9,7 +10,7 @@ bool FadeTransition::init(Scene* outgoing, Scene* incoming, float seconds, Color
     using namespace actions;
     outgoing_ = outgoing;
     incoming_ = incoming;
-    curtain_ = create<Layer>();  // TODO(renderer): a colour layer
+    curtain_ = LayerColor::create();
     curtain_->setColor(color);
     curtain_->setOpacity(0);
     curtain_->runAction(sequence(fadeIn(seconds / 2), call([this] { showsIncoming_ = true; }), fadeOut(seconds / 2)));
