@@ -1,0 +1,26 @@
+#include "rules/log/Dryer.h"
+
+#include "rules/inventory/Inventory.h"
+
+void Dryer::setDryingDelayTimeInMin(float minutes) {
+    firstDelaySeconds_ = RepeatIntervalSeconds + minutes * 60;
+}
+
+bool Dryer::process(float seconds) {
+    if (!Inventory::getInstance().getSystemFlag(SystemFlag::TutorialFinished)) {
+        return false;
+    }
+    const float interval = hasFired_ ? RepeatIntervalSeconds : firstDelaySeconds_;
+    progress_ += (1 / interval) * seconds;
+    if (progress_ >= 1) {
+        progress_ = 0;
+        hasFired_ = true;
+        return true;
+    }
+    return false;
+}
+
+void Dryer::resetDryer() {
+    progress_ = 0;
+    hasFired_ = false;
+}
