@@ -1,7 +1,7 @@
 #include "rules/log/Fungling.h"
 
-#include "foundation/data/GameDataManager.h"
 #include "foundation/Hash.h"
+#include "foundation/data/GameDataManager.h"
 #include "rules/inventory/Inventory.h"
 #include "rules/log/PlantLogic.h"
 #include "rules/log/StateAerial.h"
@@ -75,7 +75,8 @@ bool Fungling::isSeasonsFungling() const {
     if (!isAdultOrDry() || id == PlantLogic::getNormalFunglingId() || id == PlantLogic::getDryFunglingId()) {
         return false;
     }
-    return GameDataManager::getInstance().getPlantIdByFunglingId(id) == static_cast<int>(GameEnums::PlantType::Seasonal);
+    return GameDataManager::getInstance().getPlantIdByFunglingId(id) ==
+           static_cast<int>(GameEnums::PlantType::Seasonal);
 }
 
 void Fungling::invertLockState() {

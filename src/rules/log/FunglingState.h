@@ -3,9 +3,7 @@
 #include <cstdint>
 
 #include "foundation/save/Msgpack.h"
-
 #include "rules/log/State.h"
-
 
 /// Everything about a creature that is saved, and that moves with it when it is replanted.
 struct FunglingState {

@@ -77,7 +77,7 @@ void MoldManager::setMoldStatesFromWoodState(std::uint32_t woodId) {
 }
 
 void MoldManager::moveMoldsToWood(Wood& wood) {
-    for (int place = 0; Mold& mold : molds_) {
+    for (int place = 0; Mold & mold : molds_) {
         wood.setMold(mold, place++);
     }
 }

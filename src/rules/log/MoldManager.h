@@ -4,9 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "foundation/save/Msgpack.h"
-
 #include "foundation/RandomUtils.h"
+#include "foundation/save/Msgpack.h"
 #include "rules/log/Mold.h"
 
 class PlantLogic;

@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/save/Msgpack.h"
-
 #include "engine/base/Clock.h"
+#include "foundation/save/Msgpack.h"
 #include "rules/log/Dryer.h"
 #include "rules/log/Food.h"
 #include "rules/log/FunglingState.h"
