@@ -19,7 +19,10 @@ engine::Vec2 toVec2(const ParticleVector* vector) {
 }
 
 std::array<Varied, 4> toColor(const ParticleColor* base, const ParticleColor* variance) {
-    return {{{base->r(), variance->r()}, {base->g(), variance->g()}, {base->b(), variance->b()}, {base->a(), variance->a()}}};
+    return {{{base->r(), variance->r()},
+             {base->g(), variance->g()},
+             {base->b(), variance->b()},
+             {base->a(), variance->a()}}};
 }
 
 EmitterParams toEmitter(const ParticleEffectDef& def) {

@@ -27,9 +27,9 @@ struct EmitterParams {
     Varied speed;
     engine::Vec2 gravity;
     Varied tangentialAccel;
-    bool rotationIsDir = false;  ///< a picture that points up is turned to point along its first direction
-    Varied startSize;            ///< a factor of the picture's size
-    Varied endSize;              ///< the same, or KeepSize
+    bool rotationIsDir = false;        ///< a picture that points up is turned to point along its first direction
+    Varied startSize;                  ///< a factor of the picture's size
+    Varied endSize;                    ///< the same, or KeepSize
     std::array<Varied, 4> startColor;  ///< red, green, blue and alpha, 0 to 1
     std::array<Varied, 4> endColor;
     Varied startSpin;  ///< clockwise

@@ -143,7 +143,8 @@ void ParticleSystem::addParticles(int count) {
         fill(ColorR + c, [&](int) { return std::clamp(draw(e.startColor[c]), 0.0f, 1.0f); });
     }
     for (int c = 0; c < ColorChannels; ++c) {
-        fill(DeltaColorR + c, [&](int i) { return rateTo(std::clamp(draw(e.endColor[c]), 0.0f, 1.0f), ColorR + c, i); });
+        fill(DeltaColorR + c,
+             [&](int i) { return rateTo(std::clamp(draw(e.endColor[c]), 0.0f, 1.0f), ColorR + c, i); });
     }
     fill(LifeFactor, [](int) { return 0.0f; });
     fill(InitialLife, [&](int i) { return particles_[TimeToLive][i]; });

@@ -26,8 +26,8 @@ void QuadParticleSystem::setTextureWithRect(engine::Texture* texture, const engi
     quadSize_ = rect.size();
     const engine::Size whole = texture != nullptr ? texture->getContentSize() : rect.size();
     for (engine::Quad& quad : quads_) {
-        quad.setTextureCoordinates(rect.x / whole.width, rect.top() / whole.height,
-                                   rect.right() / whole.width, rect.y / whole.height);
+        quad.setTextureCoordinates(rect.x / whole.width, rect.top() / whole.height, rect.right() / whole.width,
+                                   rect.y / whole.height);
     }
 }
 
@@ -41,7 +41,8 @@ void QuadParticleSystem::updateParticleQuads() {
 void QuadParticleSystem::updatePositions() {
     const ParticleData& particles = getParticles();
     const PositionType type = getPositionType();
-    const engine::Affine worldToNode = type == PositionType::Free ? getNodeToWorldTransform().inverted() : engine::Affine();
+    const engine::Affine worldToNode =
+        type == PositionType::Free ? getNodeToWorldTransform().inverted() : engine::Affine();
     for (int i = 0; i < getParticleCount(); ++i) {
         Vec2 place{particles[PosX][i], particles[PosY][i]};
         const Vec2 origin{particles[OriginX][i], particles[OriginY][i]};

@@ -212,7 +212,8 @@ void AnimationSpritePlayer::startPart(SpriteParam& param, const RKTLib::PartBase
         param.dirty = without(param.dirty, DirtyFlag::Vertex);
     }
     const RKTLib::ColorValue* color = base.color();
-    param.color = color != nullptr ? ColorParam{color->mode(), color->red(), color->green(), color->blue()} : ColorParam{};
+    param.color =
+        color != nullptr ? ColorParam{color->mode(), color->red(), color->green(), color->blue()} : ColorParam{};
     param.colorRate = color != nullptr ? color->rate() : 0;
 }
 
