@@ -53,6 +53,10 @@ public:
     void registerEventType(const std::string& name, Handler handler);
     /// An event whose name has no handler yet is dropped.
     void enqueue(const std::string& name, std::vector<std::string> args, EventFlag flags, bool persistent);
+    /// A dialog that is saved until it has been shown and that waits for the end of a pause.
+    void enqueueDialog(std::vector<std::string> args) {
+        enqueue(CreateDialogEvent, std::move(args), EventFlag::None, true);
+    }
     /// Starts at most one event. Call once a frame.
     void process(bool paused, bool forcePaused);
     void finishEvent();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -26,6 +27,8 @@ class PlantLogic;
 
 /// Everything the player owns, has unlocked and has found, with the rules that unlock more. Saved as the block "INVT".
 /// References to its records last until the next initialize() or load.
+/// The unlock and harvest rules are in InventoryProgress.cpp, the questions in InventoryQueries.cpp and the saved block
+/// in InventorySave.cpp.
 class Inventory : public Singleton<Inventory>, public IGameState {
 public:
     using ItemType = GameEnums::ItemType;
@@ -153,7 +156,7 @@ public:
     bool allWoodLibraryCompleted();
     void setGameProgressToUserProperty() const;
 
-    std::uint32_t getNumberOfSpecificMedals(MedalType type) const;
+    std::uint32_t getNumberOfSpecificMedals(MedalType type) const { return medals_.count(type); }
     std::uint32_t getNumberOfSpecificMedals(MedalType type, std::uint32_t woodId);
     std::uint32_t getMaxNumberOfTotalMedalsForWood(std::uint32_t woodId) const;
 
@@ -188,6 +191,10 @@ public:
     void msgpack_unpack(const msgpack::object& record);
 
 private:
+    /// The order in which the rules walk the lists, and so the order of the unlock notices.
+    static constexpr std::array ItemTypes{ItemType::Wood, ItemType::Light, ItemType::Humidifier, ItemType::Heater,
+                                          ItemType::Item};
+
     struct TargetItem {
         ItemType type;
         std::uint32_t id;
@@ -196,12 +203,11 @@ private:
     void initializeVolatileState();
     void fillItemStates();
 
-    void pay(std::int32_t price);
     void applyDevelopedItem(std::uint32_t itemId);
     bool unveilWoods();
     void awardMedal(MedalType type, std::uint32_t woodId, std::uint32_t funglingId);
     void updatePlantHarvestStateForHarvesting(int plantId, std::uint32_t funglingId);
-    void setNoticeDirty(ItemType type);
+    void setNoticeDirty(ItemType type) { noticeCache_.erase(type); }
 
     std::int32_t fp_ = 0;
     std::int64_t cumulativeFp_ = 0;

@@ -72,7 +72,7 @@ public:
     bool needsNotification();
     std::uint32_t getFirstUnconfirmedClearedPanelId();
     std::uint32_t getNumberOfCompletedPanels() const;
-    std::uint32_t getTotalNumberOfPanels() const;
+    std::uint32_t getTotalNumberOfPanels() const { return panels().size(); }
 
     // Rewards
 
@@ -123,6 +123,7 @@ private:
 
     void initializeVolatileStates();
     bool isValid() const;
+    const DataList<GameData::RewardPanel::RewardPanelEntry>& panels() const { return orEmpty(panelTable_->entries()); }
     const GameData::RewardPanel::RewardPanelEntry& panel(std::uint32_t id) const;
     bool awaitsCompletion(std::uint32_t id);
 
@@ -131,7 +132,7 @@ private:
     void checkCounter(ClearConditionType type);
     /// Looks only at the conditions whose first parameter is the subject.
     void checkCounterOf(ClearConditionType type, std::int32_t subject);
-    void panelCleared(std::uint32_t id);
+    void checkPanel(std::uint32_t id, ClearConditionType type, const Predicate& isMet);
     void removePanelIdFromIdMap(std::uint32_t id);
     void tryToRemind();
     void notifyListener(RewardPanelEventType type, std::uint32_t id);
