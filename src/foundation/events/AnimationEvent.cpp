@@ -1,0 +1,34 @@
+#include "foundation/events/AnimationEvent.h"
+
+#include "animation/AnimationSpriteNode.h"
+
+bool AnimationEvent::init(const std::string& path, const std::string& animationName, std::function<void()> onFinish) {
+    onFinish_ = std::move(onFinish);
+    // TODO(BaseScene): when the running scene is a BaseScene, stand at its getScreenPosWithMargin(centre).
+    animation_ = AnimationSpriteNode::create(path, animationName);
+    if (!animation_) {
+        return false;
+    }
+    addChild(animation_);
+    return true;
+}
+
+void AnimationEvent::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void AnimationEvent::onExit() {
+    Node::onExit();
+    unscheduleUpdate();
+}
+
+void AnimationEvent::update(float) {
+    if (animation_->isPlaying()) {
+        return;
+    }
+    if (onFinish_) {
+        onFinish_();
+    }
+    removeFromParent();
+}
