@@ -31,38 +31,24 @@ std::vector<int> libraryEntry(const World& world, const Yaml& name) {
 
 std::vector<int> resolve(const World& world, Argument argument, const Yaml& value) {
     switch (argument) {
-        case Argument::Count:
-            return {readCount(value)};
-        case Argument::ItemQuantity:
-            return {readCount(value, MaxItemQuantity)};
-        case Argument::Seconds:
-            return {readSeconds(value)};
-        case Argument::Kind:
-            return {world.kinds[value].id};
-        case Argument::Attribute:
-            return {world.attributes[value].id};
-        case Argument::Log:
-            return {world.logs[value].id};
-        case Argument::Box:
-            return {static_cast<int>(value.choice(BoxWords))};
-        case Argument::Flag:
-            return {world.flags[value].id};
-        case Argument::Medal:
-            return {static_cast<int>(value.choice(MedalWords))};
-        case Argument::Effect:
-            return {static_cast<int>(value.choice(EffectWords))};
-        case Argument::EquipmentType:
-            return {static_cast<int>(value.choice(EquipmentWords))};
-        case Argument::UsableItem:
-            return {usableItem(world, value)};
-        case Argument::ListedItem:
-            return {itemTab(world.items[value].source), world.items[value].id};
+        case Argument::Count: return {readCount(value)};
+        case Argument::ItemQuantity: return {readCount(value, MaxItemQuantity)};
+        case Argument::Seconds: return {readSeconds(value)};
+        case Argument::Kind: return {world.kinds[value].id};
+        case Argument::Attribute: return {world.attributes[value].id};
+        case Argument::Log: return {world.logs[value].id};
+        case Argument::Box: return {static_cast<int>(value.choice(BoxWords))};
+        case Argument::Flag: return {world.flags[value].id};
+        case Argument::Medal: return {static_cast<int>(value.choice(MedalWords))};
+        case Argument::Effect: return {static_cast<int>(value.choice(EffectWords))};
+        case Argument::EquipmentType: return {static_cast<int>(value.choice(EquipmentWords))};
+        case Argument::UsableItem: return {usableItem(world, value)};
+        case Argument::ListedItem: return {itemTab(world.items[value].source), world.items[value].id};
         case Argument::Goods: {
             const World::Goods goods = world.goods(value);
             return {static_cast<int>(goods.type), goods.entry.id};
         }
-        case Argument::LibraryEntry:
-            return libraryEntry(world, value);
+        case Argument::LibraryEntry: return libraryEntry(world, value);
     }
     return {};
 }

@@ -149,14 +149,10 @@ void bakeEquipmentList(Task& task, const World& world, std::string_view word, It
 /// The keys that an item with this effect has, beside those of every item.
 std::vector<std::string_view> effectKeys(ItemParam::Type effect) {
     switch (effect) {
-        case ItemParam::Type::Develop:
-            return {"flags"};
-        case ItemParam::Type::MoldSpores:
-            return {"value"};
-        case ItemParam::Type::LifeSupport:
-            return {"duration", "group"};
-        default:
-            return {"value", "duration", "group"};
+        case ItemParam::Type::Develop: return {"flags"};
+        case ItemParam::Type::MoldSpores: return {"value"};
+        case ItemParam::Type::LifeSupport: return {"duration", "group"};
+        default: return {"value", "duration", "group"};
     }
 }
 
@@ -172,14 +168,10 @@ std::vector<float> readEffectValues(const World& world, const Yaml& item, ItemPa
             }
             return flags;
         }
-        case ItemParam::Type::MoldSpores:
-            return {static_cast<float>(readCount(item["value"], MoldPlaces))};
-        case ItemParam::Type::RareBoost:
-            return {static_cast<float>(readCount(item["value"], RareRateScale))};
-        case ItemParam::Type::LifeSupport:
-            return {};
-        default:
-            return {readPositive(item["value"])};
+        case ItemParam::Type::MoldSpores: return {static_cast<float>(readCount(item["value"], MoldPlaces))};
+        case ItemParam::Type::RareBoost: return {static_cast<float>(readCount(item["value"], RareRateScale))};
+        case ItemParam::Type::LifeSupport: return {};
+        default: return {readPositive(item["value"])};
     }
 }
 

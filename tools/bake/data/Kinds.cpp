@@ -89,9 +89,9 @@ void bakeKinds(Task& task) {
         const Offsets<Fungling::Description> descriptions = {
             Fungling::CreateDescription(table, table.text(readDescription(kind["description"])))};
         const std::vector<std::uint16_t> descriptionOfBox(GameEnums::PlantCount, 0);
-        table.add(Fungling::CreateFunglingEntry(table, id, readCount(kind["points"]), readRarity(kind),
-                                                table.CreateVector(attributes), table.text(kind["name"]),
-                                                table.CreateVector(descriptions), table.CreateVector(descriptionOfBox)));
+        table.add(Fungling::CreateFunglingEntry(
+            table, id, readCount(kind["points"]), readRarity(kind), table.CreateVector(attributes),
+            table.text(kind["name"]), table.CreateVector(descriptions), table.CreateVector(descriptionOfBox)));
     }
     table.write(task, "gd/fg.bin");
 }

@@ -75,25 +75,18 @@ bool canBeMet(const World& world, const Clause& clause, const Phrase<Type>& cond
     switch (condition.code) {
         case Type::FunglingOnLog:
         case Type::SameKindOnLog:
-        case Type::FunglingsOnLog:
-            return target <= SlotsPerLog;
-        case Type::AttributeOnLog:
-            return target <= SlotsPerLog && hasKindWith(world, first);
-        case Type::AttributeHarvests:
-            return hasKindWith(world, first);
-        case Type::Medals:
-            return target <= world.kinds.size();
-        case Type::ItemOwned:
-            return canBeDeveloped(world.goods(clause.argument));
+        case Type::FunglingsOnLog: return target <= SlotsPerLog;
+        case Type::AttributeOnLog: return target <= SlotsPerLog && hasKindWith(world, first);
+        case Type::AttributeHarvests: return hasKindWith(world, first);
+        case Type::Medals: return target <= world.kinds.size();
+        case Type::ItemOwned: return canBeDeveloped(world.goods(clause.argument));
         case Type::DevelopedEquipments:
             return target <= world.logs.size() * std::ssize(EquipmentWords) * (World::GradeCount - 1);
         case Type::LifeSupportTime:
             return target >= ShortestLifeSupport && target <= LongestLifeSupport &&
                    hasUsableItem(world, ItemParam::Type::LifeSupport);
-        case Type::ItemTypeUsed:
-            return hasUsableItem(world, static_cast<ItemParam::Type>(first));
-        default:
-            return true;
+        case Type::ItemTypeUsed: return hasUsableItem(world, static_cast<ItemParam::Type>(first));
+        default: return true;
     }
 }
 

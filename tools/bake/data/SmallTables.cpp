@@ -1,8 +1,8 @@
 #include <regex>
 
+#include "bake/data/Arguments.h"
 #include "bake/data/DataSteps.h"
 #include "bake/data/TableWriter.h"
-#include "bake/data/Arguments.h"
 #include "bake/data/World.h"
 #include "foundation/Hash.h"
 #include "schemas/BgmList_generated.h"
@@ -95,7 +95,7 @@ void bakeMusicList(Task& task) {
     int id = 0;
     for (const Yaml& track : file.items()) {
         const Yaml fileName = track.allowKeys({"file", "name", "unlocked_by"})["file"];
-        task.refer(Journal::Asset, fmt::format("audio/bgm/{}.ogg", fileName.string()), fileName.location());
+        // TODO(music): refer to the track
         table.add(BgmList::CreateBGMEntry(table, id++, readTrackFlag(world, track),
                                           table.CreateString(fileName.string()), table.text(track["name"])));
     }

@@ -28,12 +28,9 @@ inline constexpr std::pair<std::string_view, GameEnums::PlantType> BoxWords[] = 
 
 /// The item types that do something in play; the others cannot be written.
 inline constexpr std::pair<std::string_view, GameData::ItemParam::Type> EffectWords[] = {
-    {"speed", GameData::ItemParam::Type::Nutrient},
-    {"rarity", GameData::ItemParam::Type::RareBoost},
-    {"mold_boost", GameData::ItemParam::Type::MoldBoost},
-    {"life_support", GameData::ItemParam::Type::LifeSupport},
-    {"mold_spores", GameData::ItemParam::Type::MoldSpores},
-    {"develop", GameData::ItemParam::Type::Develop},
+    {"speed", GameData::ItemParam::Type::Nutrient},         {"rarity", GameData::ItemParam::Type::RareBoost},
+    {"mold_boost", GameData::ItemParam::Type::MoldBoost},   {"life_support", GameData::ItemParam::Type::LifeSupport},
+    {"mold_spores", GameData::ItemParam::Type::MoldSpores}, {"develop", GameData::ItemParam::Type::Develop},
 };
 
 /// A whole number from 1.

@@ -12,7 +12,8 @@ using GameEnums::ItemType;
 /// Bit sets in the save grow with the ids of kinds and flags, so these stay small.
 constexpr int HighestId = 999;
 
-#define NAMED_FLAG(name) {#name, SystemFlag::name}
+#define NAMED_FLAG(name) \
+    { #name, SystemFlag::name }
 constexpr std::pair<std::string_view, SystemFlag> CodeFlags[] = {
     NAMED_FLAG(TitleShown),
     NAMED_FLAG(SavingAllowed),
