@@ -25,9 +25,10 @@ protected:
     }
 
     static std::string eventChannel(int frame, std::string_view effect) {
-        return fmt::format("{{keys: [{}], values_type: EffectEvent, values: {{values: [{{effectEventHash: {}, "
-                           "seEventHash: {}}}]}}}}",
-                           frame, rktlib::fnv1Hash(effect), rktlib::EmptyHash);
+        return fmt::format(
+            "{{keys: [{}], values_type: EffectEvent, values: {{values: [{{effectEventHash: {}, "
+            "seEventHash: {}}}]}}}}",
+            frame, rktlib::fnv1Hash(effect), rktlib::EmptyHash);
     }
 
     TestGame game;

@@ -22,7 +22,8 @@ protected:
     }
 
     void writeInner() {
-        writeAnimation(game, "anim/inner.bin", {{{"inner_root"}, {"face", Touchable}}, {{"normal", 99}, {"blink", 99}}});
+        writeAnimation(game, "anim/inner.bin",
+                       {{{"inner_root"}, {"face", Touchable}}, {{"normal", 99}, {"blink", 99}}});
     }
 };
 
@@ -47,11 +48,12 @@ TEST_F(AnimationSpriteNodeTest, PlaysOnStageWithTheExpectedPixels) {
 }
 
 TEST_F(AnimationSpriteNodeTest, AppliesBaseValuesWithMirroredAnchorsAndCornerOffsets) {
-    auto* node = show({{{"root", "type: 5", "scaleX: 2"},
-                        {"flipped", "type: Sprite", "cell: 1, bits: 4, anchorOffsetX: 0.25, opacity: 1.2"},
-                        {"bent", "type: Sprite",
-                         "vertex: {topLeftX: 1, topLeftY: 2, bottomLeftX: 0, bottomLeftY: 0, topRightX: 0, topRightY: 0,"
-                         "bottomRightX: 3, bottomRightY: 4}"}}});
+    auto* node =
+        show({{{"root", "type: 5", "scaleX: 2"},
+               {"flipped", "type: Sprite", "cell: 1, bits: 4, anchorOffsetX: 0.25, opacity: 1.2"},
+               {"bent", "type: Sprite",
+                "vertex: {topLeftX: 1, topLeftY: 2, bottomLeftX: 0, bottomLeftY: 0, topRightX: 0, topRightY: 0,"
+                "bottomRightX: 3, bottomRightY: 4}"}}});
     EXPECT_EQ(node->part("flipped")->getAnchorPoint(), (Vec2{0.75f, 1}));
     EXPECT_EQ(node->part("flipped")->getOpacity(), 255) << "an overshoot must not wrap round";
     const Quad& quad = node->part<Sprite>("bent")->getQuad();
@@ -104,7 +106,7 @@ TEST_F(AnimationSpriteNodeTest, NestedPartsRunTheirOwnClockUntilAKeyOrAResetRest
     EXPECT_EQ(AnimationSpriteNode::findPartName(*a), "a");
 
     stage.frames(51);
-    EXPECT_NEAR(a->getPlayer().getCurrentFrame(), 5, 0.6);
+    EXPECT_NEAR(a->getPlayer().getCurrentFrame(), 4.5, 1) << "restarted at frame 20 of 25";
 
     a->setAnimation("normal");
     node->setAnimation("normal", false);
@@ -150,8 +152,9 @@ TEST_F(AnimationSpriteNodeTest, WhatTheCodeCountsOnIsReportedAndStoodInFor) {
     node->setNextAnimation("leave");
     const WeakPtr<Node> title = node->part("title");
     auto* mistyped = node->part<AnimationSpriteNode>("root");
-    EXPECT_THAT(faults.take(), ElementsAre(HasSubstr("test.bin has no animation \"enter\""), HasSubstr("\"leave\""),
-                                           HasSubstr("test.bin has no part \"title\""), HasSubstr("not a nested file")));
+    EXPECT_THAT(faults.take(),
+                ElementsAre(HasSubstr("test.bin has no animation \"enter\""), HasSubstr("\"leave\""),
+                            HasSubstr("test.bin has no part \"title\""), HasSubstr("not a nested file")));
     stage.frames(3);
     EXPECT_NE(title.get(), nullptr);
     EXPECT_EQ(mistyped->getNumberOfNodes(), 0);

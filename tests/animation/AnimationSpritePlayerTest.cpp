@@ -1,6 +1,5 @@
-#include "animation/player/AnimationSpritePlayer.h"
-
 #include "animation/AnimationFixture.h"
+#include "animation/player/AnimationSpritePlayer.h"
 #include "engine/io/Files.h"
 
 using namespace AnimationSpriteParams;
@@ -110,7 +109,10 @@ TEST_F(AnimationSpritePlayerTest, ALoopWrapsAtItsLastFrameAndAQueuedAnimationFol
 }
 
 TEST_F(AnimationSpritePlayerTest, EventKeysCountAtBothEndsOfAStepButNotAcrossAWrap) {
-    load({{"a", 11, {{"body", "{kind: PositionX, keys: [0, 1, 3, 3, 10], values_type: InstanceEvent, values: {}}"}}, "Loop"}});
+    load({{"a",
+           11,
+           {{"body", "{kind: PositionX, keys: [0, 1, 3, 3, 10], values_type: InstanceEvent, values: {}}"}},
+           "Loop"}});
     int events = 0;
     player->setInstanceEventCallback([&](int) { ++events; });
     for (const auto& [frame, expected] : {std::pair{1.f, 2}, {1.5f, 1}, {2.9f, 0}, {9.7f, 2}, {10.5f, 0}}) {

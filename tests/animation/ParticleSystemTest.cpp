@@ -55,7 +55,8 @@ TEST_F(ParticleSystemTest, ExactlyTheLivingSurviveAnyPatternOfDeaths) {
         system->update(0.25f);
         std::ranges::for_each(expected, [](float& life) { life -= 0.25f; });
         std::erase_if(expected, [](float life) { return life <= 0; });
-        ASSERT_THAT(std::vector(lives, lives + system->getParticleCount()), testing::UnorderedElementsAreArray(expected));
+        ASSERT_THAT(std::vector(lives, lives + system->getParticleCount()),
+                    testing::UnorderedElementsAreArray(expected));
     }
 }
 

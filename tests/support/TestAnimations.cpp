@@ -40,8 +40,9 @@ std::string toJson(const TestAnimation& animation, const std::vector<TestPart>& 
     std::string entries;
     for (const TestPart& part : parts) {
         const auto channels = animation.channels.find(part.name);
-        entries += fmt::format("{{base: {}, {}}},", table(part.base, {{"scaleX", "1"}, {"scaleY", "1"}, {"opacity", "1"}}),
-                               channels != animation.channels.end() ? "attributes: [" + channels->second + "]" : "");
+        entries +=
+            fmt::format("{{base: {}, {}}},", table(part.base, {{"scaleX", "1"}, {"scaleY", "1"}, {"opacity", "1"}}),
+                        channels != animation.channels.end() ? "attributes: [" + channels->second + "]" : "");
     }
     return fmt::format(R"({{name: "{}", loopMode: {}, frameCount: {}, parts: [{}]}},)", animation.name,
                        animation.loopMode, animation.frameCount, entries);
@@ -54,7 +55,8 @@ void writeAnimation(TestGame& game, const std::string& path, const TestAnimation
     std::string nodes;
     std::string names;
     for (int index = 0; const TestPart& part : file.parts) {
-        const auto rank = std::ranges::count_if(file.parts, [&](const TestPart& other) { return other.name < part.name; });
+        const auto rank =
+            std::ranges::count_if(file.parts, [&](const TestPart& other) { return other.name < part.name; });
         nodes += table(part.node, {{"nameIndex", std::to_string(rank)}, {"parent", index == 0 ? "-1" : "0"}}) + ",";
         names += fmt::format(R"({{name: "{}", id: {}}},)", part.name, index++);
     }

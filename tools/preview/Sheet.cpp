@@ -101,7 +101,8 @@ void drawGuide(Renderer& renderer, const Guide& guide, const Affine& toSheet) {
     }
     // A button's name goes to the bottom, clear of that of the text box on it.
     const bool atBottom = guide.kind == Guide::Kind::Touchable;
-    write(renderer, guide.name, GuideFontSize, color, {box.x + 2, atBottom ? box.y : box.top()}, {0, atBottom ? 0.f : 1.f});
+    write(renderer, guide.name, GuideFontSize, color, {box.x + 2, atBottom ? box.y : box.top()},
+          {0, atBottom ? 0.f : 1.f});
 }
 
 void drawCell(Renderer& renderer, const Cell& cell, const Rect& frame, const SheetOptions& options) {
@@ -132,18 +133,20 @@ void writeSheet(const std::vector<Subject>& subjects, const SheetOptions& option
         frame.height = std::max(frame.height, std::ceil(cell.area.height * cell.scale));
     }
     const Size pitch = count > 1 ? Size{frame.width + Gap, frame.height + CaptionHeight} : frame;
-    const int columns =
-        std::clamp(options.columns > 0 ? options.columns : static_cast<int>(PreferredSheetWidth / pitch.width), 1, count);
+    const int columns = std::clamp(
+        options.columns > 0 ? options.columns : static_cast<int>(PreferredSheetWidth / pitch.width), 1, count);
     const int rows = (count + columns - 1) / columns;
     const Size sheet{pitch.width * columns, pitch.height * rows};
     if (std::max(sheet.width, sheet.height) > LargestSheet) {
-        throw std::runtime_error(fmt::format("{} x {} pixels is too large; lower --cell or --scale", sheet.width, sheet.height));
+        throw std::runtime_error(
+            fmt::format("{} x {} pixels is too large; lower --cell or --scale", sheet.width, sheet.height));
     }
 
     RenderTexture picture(Rect::of({}, sheet), Paper);
     for (int index = 0; index < count; ++index) {
         const int row = index / columns;
-        const Rect place = Rect::of({pitch.width * (index % columns), sheet.height - pitch.height * row - frame.height}, frame);
+        const Rect place =
+            Rect::of({pitch.width * (index % columns), sheet.height - pitch.height * row - frame.height}, frame);
         drawCell(picture.getRenderer(), cells[index], place, options);
         if (count > 1) {
             write(picture.getRenderer(), cells[index].still->caption, CaptionFontSize, CaptionColor,

@@ -48,7 +48,8 @@ std::vector<int> chooseFrames(const Poses& poses, int first, int last) {
 
 std::vector<std::string> chooseAnimations(const Poses& poses, const AnimationSpriteNode& node) {
     if (poses.animations.empty()) {
-        const auto* resting = std::ranges::find_if(RestingAnimations, [&](auto name) { return node.hasAnimation(name); });
+        const auto* resting =
+            std::ranges::find_if(RestingAnimations, [&](auto name) { return node.hasAnimation(name); });
         return {std::string(resting != std::end(RestingAnimations) ? *resting : node.getCurrentAnimationName())};
     }
     if (poses.animations.front() == Poses::AllAnimations) {

@@ -12,9 +12,9 @@ namespace preview {
 struct Poses {
     static constexpr const char* AllAnimations = "all";
 
-    std::vector<std::string> animations;  ///< none: the one that shows the layout at rest
-    std::vector<int> frames;              ///< none: see `strip`
-    int strip = 1;                        ///< this many frames, evenly spread and ending at the last
+    std::vector<std::string> animations;          ///< none: the one that shows the layout at rest
+    std::vector<int> frames;                      ///< none: see `strip`
+    int strip = 1;                                ///< this many frames, evenly spread and ending at the last
     std::map<std::string, std::string> textures;  ///< replacements, by the name in the layout
 };
 

@@ -51,17 +51,22 @@ void describeOptions(CLI::App& app, Request& request) {
            "NAME=PICTURE: replace a texture of the layout")
         ->delimiter('=');
     app.add_option("--lang", request.language)->check(CLI::IsMember(Languages))->capture_default_str();
-    app.add_flag("--outlines", sheet.outlines, "Mark text boxes (pink), placeholders (blue) and touchable parts (green)");
+    app.add_flag("--outlines", sheet.outlines,
+                 "Mark text boxes (pink), placeholders (blue) and touchable parts (green)");
     app.add_option_function<std::string>(
         "--background", [&](const std::string& text) { sheet.background = parseColor(text); }, "As in fff3dc");
     app.add_option("--scale", sheet.scale, "Pixels to a point")->check(CLI::Range(0.05, 16.0));
     app.add_option_function<std::array<float, 4>>(
-           "--area", [&](const auto& area) { sheet.area = engine::Rect{area[0], area[1], area[2], area[3]}; },
+           "--area",
+           [&](const auto& area) {
+               sheet.area = engine::Rect{area[0], area[1], area[2], area[3]};
+           },
            "The part to show, as in --area=-320,-568,640,1136")
         ->delimiter(',');
     app.add_option("--cell", sheet.cellSize, "Pixels for each of several stills")->check(CLI::Range(16, 4096));
     app.add_option("--columns", sheet.columns)->check(CLI::PositiveNumber);
-    app.add_option_function<std::string>("--asset-folder", engine::Files::setAssetDirectory, "Another than this build's");
+    app.add_option_function<std::string>("--asset-folder", engine::Files::setAssetDirectory,
+                                         "Another than this build's");
 }
 
 void run(const Request& request) {
