@@ -6,6 +6,9 @@
 
 namespace platform {
 
+/// The host of the default addresses. No name server knows it: the game answers for it by itself.
+inline constexpr const char* BuiltInHost = "funglings.invalid";
+
 /// The addresses, ids and file names that a publisher chooses. Their defaults are in settings.json.
 struct Settings {
     using UrlByLanguage = std::map<std::string, std::string>;

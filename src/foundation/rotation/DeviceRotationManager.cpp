@@ -1,8 +1,9 @@
 #include "foundation/rotation/DeviceRotationManager.h"
 
 #include "platform/Services.h"
+#include "rules/inventory/Inventory.h"
 
 void DeviceRotationManager::updateDeviceSetting() {
-    // TODO(inventory): setLandscapeEnabled from system flag 16.
+    setLandscapeEnabled(Inventory::getInstance().getSystemFlag(SystemFlag::SecondLogAvailable));
     platform::activity().updateRotationSettings({isEnable(), type_, landscapeEnabled_});
 }

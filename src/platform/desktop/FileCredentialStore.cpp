@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/base/Log.h"
+#include "engine/io/Files.h"
 
 namespace platform {
 namespace {
@@ -18,28 +19,19 @@ picojson::object load(const std::filesystem::path& file) {
     return readable ? root.get<picojson::object>() : picojson::object();
 }
 
-/// mkstemp makes the file private from its first moment, and the rename never leaves half of it behind.
 bool store(const std::filesystem::path& file, const picojson::object& entries) {
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
-    std::string temporary = file.string() + ".XXXXXX";
-    if (const int descriptor = ::mkstemp(temporary.data()); descriptor >= 0) {
-        const std::string json = picojson::value(entries).serialize();
-        const bool written =
-            ::write(descriptor, json.data(), json.size()) == std::ssize(json) && ::fsync(descriptor) == 0;
-        if (::close(descriptor) == 0 && written && std::rename(temporary.c_str(), file.c_str()) == 0) {
-            return true;
-        }
-        std::filesystem::remove(temporary, ignored);
+    const std::string json = picojson::value(entries).serialize();
+    const bool stored = engine::Files::replace(file, engine::asBytes(json), engine::Files::Access::OwnerOnly);
+    if (!stored) {
+        engine::log::error("Cannot write {}", file.string());
     }
-    engine::log::error("Cannot write {}", file.string());
-    return false;
+    return stored;
 }
 
 }  // namespace
 
 FileCredentialStore::FileCredentialStore(const std::filesystem::path& dataDirectory)
-    : file_(dataDirectory / "credentials.json") {}
+    : file_(std::filesystem::absolute(dataDirectory) / "credentials.json") {}
 
 std::optional<std::string> FileCredentialStore::read(const std::string& name) {
     const picojson::value value = load(file_)[name];

@@ -1,0 +1,19 @@
+#include "platform/GameEntryPoints.h"
+
+#include "foundation/rotation/DeviceRotationManager.h"
+
+namespace platform::game {
+
+std::unique_ptr<engine::Application> createApplication() {
+    return nullptr;  // TODO(app): std::make_unique<GameApplication>()
+}
+
+void loadSystemSettings() {
+    // TODO(app): GameApplication::loadSystemSettings()
+}
+
+void updateDeviceRotation() {
+    DeviceRotationManager::getInstance().update();
+}
+
+}  // namespace platform::game

@@ -1,0 +1,148 @@
+#include "platform/desktop/Interlude.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <fmt/format.h>
+
+#include "engine/actions/Action.h"
+#include "engine/render/LayerColor.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+
+using namespace engine;
+
+namespace platform {
+namespace {
+
+constexpr float Pi = std::numbers::pi_v<float>;
+constexpr float FadeSeconds = 0.25f;
+constexpr float StageSize = 640;  // the stage is square, so it suits both shapes of the screen
+constexpr float HopsPerSecond = 1.6f;
+constexpr float HopHeight = 54;
+constexpr float DancerSpacing = 140;
+constexpr float FloorY = -118;
+constexpr int FireflyCount = 16;
+constexpr Color4 Night{0x1d, 0x2a, 0x52};
+constexpr Color3 Plum{0x3a, 0x27, 0x40};
+
+Node* attach(Node& parent, Node* child, Vec2 position = {}) {
+    child->setPosition(position);
+    child->setCascadeOpacityEnabled(true);
+    parent.addChild(child);
+    return child;
+}
+
+/// The reward does not hang on a picture: a missing one leaves a gap.
+Node* picture(const char* name) {
+    Sprite* sprite = Sprite::create(fmt::format("gr/img/interlude/{}.webp", name));
+    return sprite ? sprite : Sprite::create();
+}
+
+Label* caption(const char* text, float fontSize) {
+    Label* label = Label::create(text, "Verdana", fontSize);
+    label->setTextColor(Plum);
+    return label;
+}
+
+}  // namespace
+
+bool Interlude::init() {
+    curtain_ = attach(*this, LayerColor::create(Night));
+    buildStage();
+    buildCountdown();
+    listen();
+    fitScreen();
+    animate();
+    setCascadeOpacityEnabled(true);
+    setOpacity(0);
+    runAction(actions::fadeIn(FadeSeconds));
+    scheduleUpdate();
+    return true;
+}
+
+void Interlude::buildStage() {
+    stage_ = attach(*this, create<Node>());
+    attach(*stage_, picture("stage"));
+    for (const char* name : {"drummer", "singer", "piper"}) {
+        dancers_.push_back(attach(*stage_, picture(name)));
+        dancers_.back()->setAnchorPoint({0.5f, 0});
+    }
+    for (int i = 0; i < FireflyCount; ++i) {
+        fireflies_.push_back(attach(*stage_, picture("firefly")));
+    }
+}
+
+void Interlude::buildCountdown() {
+    corner_ = attach(*this, create<Node>());
+    Node* plate = attach(*corner_, picture("countdown"), {-124, -60});
+    countdown_ = caption("", 36);
+    attach(*corner_, countdown_, plate->getPosition() + Vec2{-68, 3});
+    attach(*corner_, caption("Esc", 26), plate->getPosition() + Vec2{12, 3});
+}
+
+void Interlude::listen() {
+    TouchListener* touches = addTouchListener();
+    touches->swallowsTouches = true;
+    touches->onBegan = [](const Touch&, Event&) { return true; };
+    addKeyListener([this](KeyCode, Event& event) {
+        event.stopPropagation();
+        finish();
+    });
+}
+
+void Interlude::update(float dt) {
+    fitScreen();
+    if (over_) {
+        return;
+    }
+    elapsed_ += dt;
+    animate();
+    if (wasWatched()) {
+        finish();
+    }
+}
+
+void Interlude::fitScreen() {
+    const Size screen = Director::getInstance().getVisibleSize();
+    const float scale = std::min(screen.width, screen.height) / StageSize;
+    curtain_->setContentSize(screen);
+    stage_->setPosition(screen.width / 2, screen.height / 2);
+    stage_->setScale(scale);
+    corner_->setPosition(screen.width, screen.height);
+    corner_->setScale(scale);
+}
+
+void Interlude::animate() {
+    countdown_->setString(fmt::format("{:.0f}", std::max(1.f, std::ceil(Seconds - elapsed_))));
+
+    float place = -1;
+    for (Node* dancer : dancers_) {
+        const float swing = std::sin(Pi * (HopsPerSecond * elapsed_ + place / 3));
+        const float height = std::abs(swing);
+        const float squash = 0.2f * std::pow(1 - height, 3.f) - 0.05f * height;
+        dancer->setPosition(place++ * DancerSpacing, FloorY + HopHeight * height);
+        dancer->setScale(1 + squash, 1 - squash);
+        dancer->setRotation(9 * swing);
+    }
+
+    // Turning by the golden angle spreads the fireflies evenly without chance.
+    constexpr float GoldenAngle = 2.39996f;
+    float index = 0;
+    for (Node* firefly : fireflies_) {
+        const float angle = GoldenAngle * index + 0.2f * elapsed_;
+        const float radius = 150 + 9 * index + 12 * std::sin(1.3f * elapsed_ + index);
+        firefly->setPosition(radius * std::cos(angle), radius * std::sin(angle));
+        firefly->setOpacity(toByte(165 + 90 * std::sin(3 * elapsed_ + 2 * index++)));
+    }
+}
+
+void Interlude::finish() {
+    if (!std::exchange(over_, true)) {
+        stopAllActions();
+        runAction(actions::sequence(actions::fadeOut(FadeSeconds), actions::removeSelf()));
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Label;
+}
+
+namespace platform {
+
+/// Five seconds of Funglings dancing under the lanterns, shown over the whole game. It takes all input, lets the back
+/// key cut it short, and removes itself. It has no words, so it needs no translation.
+class Interlude final : public engine::Node {
+public:
+    static constexpr float Seconds = 5;
+
+    bool init();
+    void update(float dt) override;
+
+    bool isOver() const { return over_; }
+    bool wasWatched() const { return elapsed_ >= Seconds; }
+
+private:
+    void buildStage();
+    void buildCountdown();
+    void listen();
+    void fitScreen();
+    void animate();
+    void finish();
+
+    float elapsed_ = 0;
+    bool over_ = false;
+
+    // Descendants of this node.
+    engine::Node* curtain_ = nullptr;
+    engine::Node* stage_ = nullptr;
+    engine::Node* corner_ = nullptr;
+    engine::Label* countdown_ = nullptr;
+    std::vector<engine::Node*> dancers_;
+    std::vector<engine::Node*> fireflies_;
+};
+
+}  // namespace platform
