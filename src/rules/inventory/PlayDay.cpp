@@ -20,26 +20,12 @@ TimePoint tame(TimePoint time) {
     return std::clamp(time, Earliest, Latest);
 }
 
-std::tm localCalendarOf(TimePoint time) {
-    const std::time_t sinceEpoch = floor<seconds>(tame(time)).time_since_epoch().count();
-    std::tm calendar{};
-    localtime_r(&sinceEpoch, &calendar);
-    return calendar;
-}
-
-TimePoint localMidnightBefore(TimePoint time) {
-    std::tm calendar = localCalendarOf(time);
-    calendar.tm_hour = 0;
-    calendar.tm_min = 0;
-    calendar.tm_sec = 0;
-    calendar.tm_isdst = -1;  // midnight may lie on the other side of a daylight-saving change
-    return TimePoint{seconds{std::mktime(&calendar)}};
-}
-
 }  // namespace
 
 sys_days localDateOf(TimePoint time) {
-    const std::tm calendar = localCalendarOf(time);
+    const std::time_t sinceEpoch = floor<seconds>(tame(time)).time_since_epoch().count();
+    std::tm calendar{};
+    localtime_r(&sinceEpoch, &calendar);
     return year{calendar.tm_year + CalendarBaseYear} / (calendar.tm_mon + 1) / calendar.tm_mday;
 }
 
@@ -48,7 +34,8 @@ sys_days dateOf(TimePoint time) {
 }
 
 bool hasTurned(TimePoint since, TimePoint now) {
-    return tame(now) - TurningHour >= localMidnightBefore(tame(since) - TurningHour) + days{1};
+    // By date, because the day on which the clocks go back is longer than 24 hours.
+    return dateOf(now) > dateOf(since);
 }
 
 microseconds elapsed(TimePoint since, TimePoint now) {

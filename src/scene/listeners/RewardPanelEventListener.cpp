@@ -3,15 +3,16 @@
 #include <string>
 
 #include "foundation/events/EventQueue.h"
+#include "ui/PauseManager.h"
 
 namespace {
 
 /// The manager asks again in every frame, so a reminder that would interrupt the player simply waits.
 bool isPlayerFree() {
-    // TODO(growing scene): also, the running scene is the growing scene, its entering transition has finished, its
-    // modal layer is empty and PauseManager::isPaused() is false.
+    // TODO(growing scene): also, the running scene is the growing scene, its entering transition has finished and
+    // its modal layer is empty.
     // TODO(scripts): also, ScriptManager::isScriptFinished(10) and ScriptManager::isIdle().
-    return EventQueue::getInstance().isIdle();
+    return EventQueue::getInstance().isIdle() && !PauseManager::getInstance().isPaused();
 }
 
 void remind() {
