@@ -45,7 +45,8 @@ std::vector<SourceKey> readKeys(const std::string& property, const Yaml& source,
             const double frame = Yaml::scalar(key.substr(0, blank), value.location()).number();
             const Yaml easing =
                 blank == std::string::npos ? track.find("ease") : Yaml::scalar(key.substr(blank + 1), value.location());
-            keys.push_back({static_cast<int>(std::lround(std::clamp<double>(frame, -1, LastFrame + 1))), easing, value});
+            keys.push_back(
+                {static_cast<int>(std::lround(std::clamp<double>(frame, -1, LastFrame + 1))), easing, value});
         }
     } else if (property == "picture" && source.isList()) {
         for (const Yaml& picture : source.items()) {

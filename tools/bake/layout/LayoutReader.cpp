@@ -16,8 +16,9 @@ constexpr const char* DefaultAnimation = "!default";
 constexpr std::pair<const char*, int> ParticleSpaces[] = {{"free", 0}, {"relative", 1}, {"grouped", 2}};
 
 Layout::Pose makePose(Pair at, Pair scale) {
-    return {{Channel::X, {at.x}},     {Channel::Y, {at.y}},    {Channel::ScaleX, {scale.x}}, {Channel::ScaleY, {scale.y}},
-            {Channel::Rotation, {0}}, {Channel::Opacity, {1}}, {Channel::Hidden, {0}},       {Channel::Cell, {-1}}};
+    return {{Channel::X, {at.x}},         {Channel::Y, {at.y}},     {Channel::ScaleX, {scale.x}},
+            {Channel::ScaleY, {scale.y}}, {Channel::Rotation, {0}}, {Channel::Opacity, {1}},
+            {Channel::Hidden, {0}},       {Channel::Cell, {-1}}};
 }
 
 Layout::Pose readPose(const Yaml& source) {
@@ -140,7 +141,8 @@ void LayoutReader::readContent(const Yaml& source, Layout::Part& part) {
         part.type = NodeType::Effect;
         part.file = particles.string();
         part.particleSpace = source.has("space") ? source["space"].choice(ParticleSpaces) : 2;
-        context_.task.refer(Journal::Asset, std::filesystem::path(context_.folder + part.file + ".bef").lexically_normal(),
+        context_.task.refer(Journal::Asset,
+                            std::filesystem::path(context_.folder + part.file + ".bef").lexically_normal(),
                             particles.location());
     } else {
         multiplyScale(part.rest, Pair::read(source, "box", {1, 1}));
@@ -157,11 +159,13 @@ void LayoutReader::addSlices(const Yaml& source, int parent) {
         for (const Band& column : cutBands(rect.width, edge.x, size.x, source)) {
             Layout::Pose pose = makePose({column.middle - size.x * anchor.x, size.y * (1 - anchor.y) - row.middle},
                                          {column.scale, row.scale});
-            pose[Channel::Cell] = {1.0 * cells_.indexOfSlice(whole, {column.from, row.from, column.length, row.length})};
+            pose[Channel::Cell] = {1.0 *
+                                   cells_.indexOfSlice(whole, {column.from, row.from, column.length, row.length})};
             if (source.has("tint")) {
                 pose[Channel::Tint] = AnimationReader::readTint(source["tint"]);
             }
-            addPart({.type = NodeType::Sprite, .parent = parent, .touchable = source.get("touch", false), .rest = pose});
+            addPart(
+                {.type = NodeType::Sprite, .parent = parent, .touchable = source.get("touch", false), .rest = pose});
         }
     }
 }

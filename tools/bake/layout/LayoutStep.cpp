@@ -102,7 +102,8 @@ private:
 
     void readLayouts() {
         std::vector<std::string> files = task_.list(folder_, ".yaml");
-        std::erase_if(files, [&](const auto& path) { return folderOf(path) != folder_ || path.ends_with(SettingsFile); });
+        std::erase_if(files,
+                      [&](const auto& path) { return folderOf(path) != folder_ || path.ends_with(SettingsFile); });
         std::vector<Layouts> byFile(files.size());
         parallelFor(files.size(), [&](std::size_t i) {
             if (readFile(files[i], false, byFile[i])) {

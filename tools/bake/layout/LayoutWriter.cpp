@@ -93,9 +93,8 @@ public:
         });
         const auto tree = CreateNodeTreeDirect(builder_, &nodes);
         const auto textures = writeTextures();
-        auto animations = collect(layout_.animations, [&](const auto& entry) {
-            return writeAnimation(entry.first, entry.second);
-        });
+        auto animations =
+            collect(layout_.animations, [&](const auto& entry) { return writeAnimation(entry.first, entry.second); });
         const auto strings = collect(strings_, [&](const std::string& text) { return builder_.CreateString(text); });
         auto names = collect(partsByName, [&](const auto& entry) {
             return CreateNodeNameAndIdDirect(builder_, entry.first.c_str(), entry.second);
@@ -215,7 +214,8 @@ private:
             case Channel::Hidden: return {AttributeValues::NONE, 0};
             case Channel::Restart: return {AttributeValues::InstanceEvent, CreateInstanceEvents(builder_).Union()};
             case Channel::Cell: {
-                const auto cells = collect(keys, [](const auto& key) { return static_cast<std::uint8_t>(key.value[0]); });
+                const auto cells =
+                    collect(keys, [](const auto& key) { return static_cast<std::uint8_t>(key.value[0]); });
                 return {AttributeValues::UByte, CreateUByteValuesDirect(builder_, &cells).Union()};
             }
             case Channel::Tint: {

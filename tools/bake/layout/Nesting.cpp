@@ -20,7 +20,8 @@ void resolvePart(Layout::Part& part, const Layout& nested) {
     }
     if (isWidgetName(part.name) && !(nested.animations.contains("on") && nested.animations.contains("off") &&
                                      std::ranges::any_of(nested.parts, &Layout::Part::touchable))) {
-        throw Error(part.where, "the widget '{}' needs the animations on and off, and a picture of its own with 'touch'",
+        throw Error(part.where,
+                    "the widget '{}' needs the animations on and off, and a picture of its own with 'touch'",
                     part.name);
     }
 }

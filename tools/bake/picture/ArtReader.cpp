@@ -174,7 +174,8 @@ Drawing ArtReader::draw(const Yaml& name, const Yaml& arguments) {
                      root.attributes.get("height", view.height) / view.height};
     const bool hasOwnAnchor = view.x < 0 || view.y < 0;
     const Pair middle{(view.x + view.width / 2) * scale.x, (view.y + view.height / 2) * scale.y};
-    return Drawing{groupOf(text, root), view, where}.placed({hasOwnAnchor ? Pair{} : Pair{-middle.x, -middle.y}, scale});
+    return Drawing{groupOf(text, root), view, where}.placed(
+        {hasOwnAnchor ? Pair{} : Pair{-middle.x, -middle.y}, scale});
 }
 
 std::string ArtReader::resolve(const Yaml& markup) {

@@ -74,8 +74,8 @@ std::string Bitmap::encodeWebp() const {
     picture.height = height_;
     picture.writer = WebPMemoryWrite;
     picture.custom_ptr = &writer;
-    encoded = encoded && WebPPictureImportRGBA(&picture, pixels_.data(), width_ * Channels) &&
-              WebPEncode(&config, &picture);
+    encoded =
+        encoded && WebPPictureImportRGBA(&picture, pixels_.data(), width_ * Channels) && WebPEncode(&config, &picture);
     std::string bytes(writer.mem, writer.mem + writer.size);
     WebPPictureFree(&picture);
     WebPMemoryWriterClear(&writer);

@@ -18,7 +18,8 @@ Drawing applyPlacement(Drawing drawing, const Yaml& placing) {
         const Box box = drawing.box;
         const Pair room = Pair::read(placing["fit"]);
         const double scale = std::min(room.x / box.width, room.y / box.height);
-        drawing = drawing.placed({{-(box.x + box.width / 2) * scale, -(box.y + box.height / 2) * scale}, {scale, scale}});
+        drawing =
+            drawing.placed({{-(box.x + box.width / 2) * scale, -(box.y + box.height / 2) * scale}, {scale, scale}});
         drawing.box = Box::centered(room);
     }
     if (placing.has("at") || placing.has("scale") || placing.has("rotate")) {

@@ -27,7 +27,8 @@ std::string mixColors(const Arguments& arguments) {
     const Color to = readColor(arguments[1]);
     std::string text = "#";
     for (std::size_t i = 0; i < from.size(); ++i) {
-        text += fmt::format("{:02x}", std::lround(std::lerp(from[i], to[i], std::clamp(arguments[2].number(), 0., 1.))));
+        text +=
+            fmt::format("{:02x}", std::lround(std::lerp(from[i], to[i], std::clamp(arguments[2].number(), 0., 1.))));
     }
     return text;
 }
@@ -144,12 +145,9 @@ private:
 
     Yaml call(const std::string& function, const Arguments& arguments) const {
         static const std::map<std::string, double (*)(double)> OfOneNumber = {
-            {"abs", [](double x) { return std::abs(x); }},
-            {"cos", [](double x) { return std::cos(x * Radians); }},
-            {"floor", [](double x) { return std::floor(x); }},
-            {"rand", scatter},
-            {"round", [](double x) { return std::round(x); }},
-            {"sin", [](double x) { return std::sin(x * Radians); }},
+            {"abs", [](double x) { return std::abs(x); }},     {"cos", [](double x) { return std::cos(x * Radians); }},
+            {"floor", [](double x) { return std::floor(x); }}, {"rand", scatter},
+            {"round", [](double x) { return std::round(x); }}, {"sin", [](double x) { return std::sin(x * Radians); }},
             {"sqrt", [](double x) { return std::sqrt(x); }},
         };
         const std::size_t count = arguments.size();
