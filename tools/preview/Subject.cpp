@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 
 constexpr float FramesPerSecond = AnimationSpritePlayer::FramesPerSecond;
 constexpr int StepsPerFrame = 2;
+/// Layouts that are written inside another's part are seen there.
+constexpr char InlineLayoutPrefix = '_';
 constexpr std::string_view Roots[] = {"", "gr/anim/", "gr/img/", "gr/anim/effect/"};
 constexpr std::string_view Extensions[] = {".bin", ".bef", ".webp", ".png"};
 constexpr std::string_view RestingAnimations[] = {"normal", "wait", "enter", "off"};
@@ -126,6 +128,9 @@ std::vector<std::string> listFolder(const std::string& folder) {
     std::vector<std::string> pictures;
     for (const fs::directory_entry& entry : fs::directory_iterator(Files::fullPath(folder))) {
         const std::string path = (fs::path(folder) / entry.path().filename()).string();
+        if (entry.path().filename().string().starts_with(InlineLayoutPrefix)) {
+            continue;
+        }
         if (path.ends_with(".bin") || path.ends_with(".bef")) {
             played.push_back(path);
         } else if (path.ends_with(".webp") || path.ends_with(".png")) {
