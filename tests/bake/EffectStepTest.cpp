@@ -1,6 +1,5 @@
-#include "bake/effects/EffectStep.h"
-
 #include "bake/BakeFixture.h"
+#include "bake/effects/EffectStep.h"
 #include "schemas/EffectList_generated.h"
 #include "schemas/ParticleEffect_generated.h"
 
@@ -15,13 +14,15 @@ constexpr const char* Dot = R"(picture: {svg: '<circle r="4"/>', size: [10, 8]})
 TEST_F(EffectStepTest, BakesRangesColoursAndTheList) {
     put("effects/a.yaml", fmt::format(R"(
 mist: {{{0}, rate: 10, life: [1, 3], area: [40, 10], color: ["#000000", "#ff000000"], fadeOut: 0.25, space: free}}
-pop: {{{0}, burst: 7, life: 1}})", Dot));
+pop: {{{0}, burst: 7, life: 1}})",
+                                      Dot));
     ASSERT_EQ(errorsOf(bake::addEffectTasks), "");
 
     const std::string mistBytes = asset("gr/anim/effect/mist.bef");
     const ParticleEffectDef& mist = *GetParticleEffectDef(mistBytes.data());
     EXPECT_THAT((std::array{mist.duration(), mist.life(), mist.lifeVar(), mist.positionVar()->x(), mist.endSize(),
-                            mist.endColor()->r(), mist.endColorVar()->a(), mist.fadeOutRatio(), mist.texture()->rect()->width()}),
+                            mist.endColor()->r(), mist.endColorVar()->a(), mist.fadeOutRatio(),
+                            mist.texture()->rect()->width()}),
                 testing::ElementsAre(-1, 2, 1, 20, -1, 0.5, 0.5, 0.75, 10));
     EXPECT_GE(mist.maxParticles(), 30) << "room for the longest lives";
     EXPECT_NE(asset("gr/anim/effect/" + mist.texture()->file()->str()), "");
@@ -31,7 +32,8 @@ pop: {{{0}, burst: 7, life: 1}})", Dot));
     for (const EffectListEntry* entry : *GetEffectList(listBytes.data())->entries()) {
         listed.push_back(fmt::format("{} {} {}", entry->name()->str(), entry->path()->str(), entry->positionType()));
     }
-    EXPECT_THAT(listed, testing::UnorderedElementsAre("mist gr/anim/effect/mist.bef 0", "pop gr/anim/effect/pop.bef 2"));
+    EXPECT_THAT(listed,
+                testing::UnorderedElementsAre("mist gr/anim/effect/mist.bef 0", "pop gr/anim/effect/pop.bef 2"));
 }
 
 TEST_F(EffectStepTest, NamesThePlaceOfAMistake) {

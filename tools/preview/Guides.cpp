@@ -22,8 +22,13 @@ void forEachVisible(const Node& node, const Visitor& visit) {
 }
 
 void addGuides(const AnimationSpriteNode& layout, std::vector<Guide>& guides) {
-    for (const auto& [name, bounds] : layout.getTouchableParts()) {
-        guides.push_back({Guide::Kind::Touchable, AnimationSpriteNode::findPartName(layout), bounds});
+    // A layout is hit as a whole, however many slices its plate has.
+    Rect touchable;
+    for (const AnimationSpriteNode::TouchablePart& part : layout.getTouchableParts()) {
+        touchable = touchable.merged(part.worldBounds);
+    }
+    if (!touchable.isEmpty()) {
+        guides.push_back({Guide::Kind::Touchable, AnimationSpriteNode::findPartName(layout), touchable});
     }
     for (int index = 0; index < layout.getNumberOfNodes(); ++index) {
         const Node& part = *layout.getNode(index);

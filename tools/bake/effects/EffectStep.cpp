@@ -1,8 +1,8 @@
 #include "bake/effects/EffectStep.h"
 
 #include "bake/core/Baker.h"
-#include "bake/effects/ParticleWriter.h"
 #include "bake/effects/ParticleSpace.h"
+#include "bake/effects/ParticleWriter.h"
 #include "bake/picture/Atlas.h"
 #include "bake/picture/PictureReader.h"
 #include "bake/template/Expander.h"
@@ -35,7 +35,8 @@ std::map<std::uint32_t, Effect> readEffects(Task& task, Library& library) {
         for (const auto& [name, source] : file.entries()) {
             const Effect effect{name, source, source.has("layout") ? nullptr : pictures.read(source["picture"])};
             if (const auto [known, isNew] = effects.emplace(rktlib::fnv1Hash(name), effect); !isNew) {
-                source.fail("'{}' cannot be told from the effect at {}", name, known->second.source.location().toString());
+                source.fail("'{}' cannot be told from the effect at {}", name,
+                            known->second.source.location().toString());
             }
         }
     }

@@ -56,7 +56,8 @@ std::pair<ParticleColor, ParticleColor> readColor(const Yaml& source) {
     }
     std::array<Range, 4> rgba;
     for (int channel = 0; Range & range : rgba) {
-        range = ends.empty() ? Range{1, 1} : Range{readChannel(ends.front(), channel), readChannel(ends.back(), channel)};
+        range =
+            ends.empty() ? Range{1, 1} : Range{readChannel(ends.front(), channel), readChannel(ends.back(), channel)};
         ++channel;
     }
     const auto& [r, g, b, a] = rgba;
@@ -126,8 +127,8 @@ constexpr RangeField RangeFields[] = {
 }  // namespace
 
 flatbuffers::FlatBufferBuilder writeParticles(const Yaml& source, const std::string& texture, const Box& rect) {
-    std::vector<std::string_view> keys = {"picture", "space", "burst",    "rate", "duration", "at",     "area",
-                                          "gravity", "aim",   "color", "endColor", "glow", "fadeIn",   "fadeOut"};
+    std::vector<std::string_view> keys = {"picture", "space", "burst", "rate",     "duration", "at",     "area",
+                                          "gravity", "aim",   "color", "endColor", "glow",     "fadeIn", "fadeOut"};
     std::ranges::transform(RangeFields, std::back_inserter(keys), &RangeField::key);
     source.allowKeys(keys);
     const Range life = readRange(source, "life", 0);

@@ -2,6 +2,7 @@
 
 #include "bake/core/Disk.h"
 #include "bake/core/Task.h"
+#include "bake/effects/ParticleSpace.h"
 #include "bake/layout/AnimationReader.h"
 
 namespace bake {
@@ -12,8 +13,6 @@ using RKTLib::NodeType;
 
 /// Sorts before every name that code asks for, and a file starts with its first animation.
 constexpr const char* DefaultAnimation = "!default";
-
-constexpr std::pair<const char*, int> ParticleSpaces[] = {{"free", 0}, {"relative", 1}, {"grouped", 2}};
 
 Layout::Pose makePose(Pair at, Pair scale) {
     return {{Channel::X, {at.x}},         {Channel::Y, {at.y}},     {Channel::ScaleX, {scale.x}},
@@ -140,7 +139,7 @@ void LayoutReader::readContent(const Yaml& source, Layout::Part& part) {
     } else if (const Yaml particles = source.find("particles")) {
         part.type = NodeType::Effect;
         part.file = particles.string();
-        part.particleSpace = source.has("space") ? source["space"].choice(ParticleSpaces) : 2;
+        part.particleSpace = readParticleSpace(source);
         context_.task.refer(Journal::Asset,
                             std::filesystem::path(context_.folder + part.file + ".bef").lexically_normal(),
                             particles.location());
