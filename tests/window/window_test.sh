@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Plays a real window with real X input. Run it under xvfb-run on a screen 1000 pixels high, with the probe's path.
+set -euo pipefail
+probe=$1
+folder=$(mktemp -d)
+log=$folder/log
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER XMODIFIERS
+# No sound device, and no way to the real keyring.
+export SDL_AUDIODRIVER=none DBUS_SESSION_BUS_ADDRESS=unix:path=$folder/none XDG_DATA_HOME=$folder
+
+fail() {
+    echo "FAILED: $1"
+    cat "$log"
+    exit 1
+}
+
+# Waits for the probe to print a line, later than the one last waited for.
+seen=0
+expect() {
+    local found
+    for _ in $(seq 600); do
+        if found=$(tail -n +$((seen + 1)) "$log" | grep -nxm1 -e "$1"); then
+            seen=$((seen + ${found%%:*}))
+            return
+        fi
+        sleep 0.05
+    done
+    fail "no line '$1'"
+}
+
+# Runs a command that has to fail with one line that holds the given words.
+expect_refusal() {
+    local output
+    output=$("${@:2}" 2>&1) && fail "'${*:2}' succeeded"
+    [[ $output == *"$1"* && $output != *$'\n'* ]] || fail "'${*:2}' said: $output"
+}
+
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+
+touch "$log"
+expect_refusal "no display" env -u DISPLAY XDG_RUNTIME_DIR="$folder" "$probe"
+
+"$probe" https://example.test/first >>"$log" 2>&1 &
+game=$!
+expect "link https://example.test/first"
+expect "running 507x900"
+window=$(xdotool search --sync --onlyvisible --name '^Funglings$')
+xdotool windowfocus --sync "$window"
+
+click 200 300
+expect "tap 0 at 200,600"
+xdotool key Escape
+expect "back key"
+xdotool keydown ctrl click 4 click 4 keyup ctrl
+expect "touch 1 slid [1-9][0-9]*"
+
+click 20 880
+expect "editing"
+sleep 0.5
+xdotool type Mossy
+xdotool key BackSpace Return
+expect "typed Moss"
+
+# Landscape is not allowed yet, so a wide window shows a portrait screen between bars.
+xdotool windowmove "$window" 0 0 windowsize "$window" 1000 568
+expect "size 320x568"
+click 500 68
+expect "tap 0 at 160,500"
+
+expect_refusal "already running" "$probe" --data "$folder/funglings"
+"$probe" https://example.test/second 2>/dev/null
+expect "link https://example.test/second"
+
+xdotool windowunmap "$window"
+expect "background"
+xdotool windowmap "$window"
+expect "foreground"
+kill -TERM $game
+expect "background"
+wait $game || fail "exit status $?"
