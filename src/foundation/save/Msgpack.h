@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <chrono>
 #include <type_traits>
 
 #include <msgpack.hpp>
@@ -30,6 +32,18 @@ MSGPACK_API_VERSION_NAMESPACE(MSGPACK_DEFAULT_API_NS) {
         template <class Stream>
         packer<Stream>& operator()(packer<Stream>& out, const Enum& value) const {
             return out.pack(static_cast<std::underlying_type_t<Enum>>(value));
+        }
+    };
+
+    /// A timestamp can hold more seconds than fit in 64-bit microseconds, where the library's adaptor overflows.
+    /// MSGPACK_DEFINE reads its fields through this one.
+    template <>
+    struct as<std::chrono::sys_time<std::chrono::microseconds>> {
+        std::chrono::sys_time<std::chrono::microseconds> operator()(const msgpack::object& object) const {
+            using Wide = std::chrono::sys_time<std::chrono::duration<double, std::micro>>;
+            constexpr Wide::duration Limit(4e18);  // leaves room for the difference of two dates
+            const Wide date = std::clamp(object.as<Wide>(), Wide(-Limit), Wide(Limit));
+            return std::chrono::floor<std::chrono::microseconds>(date);
         }
     };
 
