@@ -1,8 +1,7 @@
-#include "rules/log/PlantLogicStates.h"
-
 #include <fmt/ranges.h>
 
 #include "rules/log/LogFixture.h"
+#include "rules/log/PlantLogicStates.h"
 #include "support/SavedBlock.h"
 
 using rktlib::ErrorCode;
@@ -35,15 +34,15 @@ TEST_F(LogSaveBlock, KeepsItsLayout) {
 
     EXPECT_EQ(fmt::format("{:02x}", fmt::join(SavedBlock::of(block).bytes(), "")),
               "ce544e4c50"  // tag
-"91919b"
-              "d6ff00000102"                              // date
-              "9199040307070000ca00000000ca0000000001"    // slots
-              "9292ca44e10000ca44e1000001"                // food
-              "04050603"                                  // light, heater, humidifier, wood
-              "92ca00000000c2"                            // dryer
-              "9181029292ca44160000ca4416000002"          // items
-              "95ca00000000ca00000000ca000000009003"      // molds
-              "ca00000000");                              // life support
+              "91919b"
+              "d6ff00000102"                            // date
+              "9199040307070000ca00000000ca0000000001"  // slots
+              "9292ca44e10000ca44e1000001"              // food
+              "04050603"                                // light, heater, humidifier, wood
+              "92ca00000000c2"                          // dryer
+              "9181029292ca44160000ca4416000002"        // items
+              "95ca00000000ca00000000ca000000009003"    // molds
+              "ca00000000");                            // life support
 }
 
 TEST_F(LogSaveBlock, AnOlderRecordLoadsWithDefaults) {
