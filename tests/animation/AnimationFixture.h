@@ -24,11 +24,11 @@ protected:
         return node;
     }
 
-    static std::string eventChannel(int frame, std::string_view effect) {
+    static std::string eventChannel(int frame, std::string_view effect, std::string_view sound = {}) {
         return fmt::format(
             "{{keys: [{}], values_type: EffectEvent, values: {{values: [{{effectEventHash: {}, "
             "seEventHash: {}}}]}}}}",
-            frame, rktlib::fnv1Hash(effect), rktlib::EmptyHash);
+            frame, rktlib::fnv1Hash(effect), rktlib::fnv1Hash(sound));
     }
 
     TestGame game;

@@ -5,6 +5,8 @@
 #include "animation/effects/EffectCache.h"
 #include "animation/effects/OrbEffect.h"
 #include "animation/particles/QuadParticleSystem.h"
+#include "foundation/sound/SoundManager.h"
+#include "platform/recording/RecordingServices.h"
 
 using namespace engine;
 using rktlib::mod::ParticleSystem;
@@ -43,11 +45,17 @@ TEST_F(EffectsTest, EffectsStartAtOnceAndLeaveWhenTheyHaveRunOut) {
     EXPECT_EQ(faults.take().size(), 1);
 }
 
-TEST_F(EffectsTest, AnEventKeyStartsItsEffectAtThePartsAnchor) {
-    auto* node = show({{{"body", "type: Sprite"}}, {{"normal", 30, {{"body", eventChannel(5, "Burst")}}}}});
+TEST_F(EffectsTest, AnEventKeyPlaysItsSoundAndStartsItsEffectAtThePartsAnchor) {
+    const platform::RecordingServices device;
+    game.set("bank", "SoundBank.fbs", R"({effects: [{name: "Pop", wave: []}]})");
+    rktlib::SoundManager::getInstance().initialize();
+    rktlib::SoundManager::getInstance().loadBank("bank");
+
+    auto* node = show({{{"body", "type: Sprite"}}, {{"normal", 30, {{"body", eventChannel(5, "Burst", "Pop")}}}}});
     node->setFrame(4);
     EXPECT_EQ(node->part("body")->getChildrenCount(), 0);
     node->setFrame(6);
+    EXPECT_THAT(device.audio->played, testing::ElementsAre("Pop"));
     ASSERT_EQ(node->part("body")->getChildrenCount(), 1);
     EXPECT_EQ(node->part("body")->getChildren()[0]->getPosition(), (Vec2{17, 18}));
 }

@@ -79,11 +79,13 @@ void fill(Renderer& renderer, const Rect& rect, Color4 color) {
     renderer.addQuad({}, quad, {});
 }
 
-void write(Renderer& renderer, const std::string& text, float fontSize, Color4 color, Vec2 position, Vec2 anchor) {
+void write(Renderer& renderer, const std::string& text, float fontSize, Color4 color, Vec2 position, Vec2 anchor,
+           float widest = LargestSheet) {
     Label* label = Label::create(text, "Verdana", fontSize, {}, TextHAlignment::Center);
     label->setTextColor(color);
     label->setAnchorPoint(anchor);
     label->setPosition(position);
+    label->setScaleX(std::min(1.f, widest / std::max(label->getContentSize().width, 1.f)));
     label->visit(renderer, {});
 }
 
@@ -150,7 +152,7 @@ void writeSheet(const std::vector<Subject>& subjects, const SheetOptions& option
         drawCell(picture.getRenderer(), cells[index], place, options);
         if (count > 1) {
             write(picture.getRenderer(), cells[index].still->caption, CaptionFontSize, CaptionColor,
-                  {place.center().x, place.y}, {0.5f, 1});
+                  {place.center().x, place.y}, {0.5f, 1}, place.width);
         }
     }
     if (!picture.saveToFile(path)) {
