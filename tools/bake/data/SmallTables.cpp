@@ -95,7 +95,7 @@ void bakeMusicList(Task& task) {
     int id = 0;
     for (const Yaml& track : file.items()) {
         const Yaml fileName = track.allowKeys({"file", "name", "unlocked_by"})["file"];
-        // TODO(music): refer to the track
+        task.refer(Journal::Asset, fmt::format("audio/bgm/{}.ogg", fileName.string()), fileName.location());
         table.add(BgmList::CreateBGMEntry(table, id++, readTrackFlag(world, track),
                                           table.CreateString(fileName.string()), table.text(track["name"])));
     }
