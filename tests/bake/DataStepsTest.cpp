@@ -1,8 +1,7 @@
-#include "bake/data/DataSteps.h"
-
 #include <list>
 
 #include "bake/BakeFixture.h"
+#include "bake/data/DataSteps.h"
 #include "foundation/Hash.h"
 #include "schemas/HoplaLink_generated.h"
 #include "schemas/ItemList_generated.h"
@@ -56,8 +55,7 @@ key: {id: 2, name: N, description: D, price: 5, effect: develop, flags: [Tune], 
         {"data/medals.yaml", "[{rarity: 1, copper: 2, silver: 3, gold: 4}]"},
         {"data/molds.yaml", "fuzz: {id: 0, taps: 1, weight: 1}"},
         {"data/foods.yaml", repeat(1, 5, "- {name: f#, duration: #m, interval: 5s, rare_bonus: 0}")},
-        {"data/museum.yaml",
-         "- {room: 1, kinds: [dried, fig, gem]}\n" + repeat(2, 14, "- {room: #, kinds: [plain]}")},
+        {"data/museum.yaml", "- {room: 1, kinds: [dried, fig, gem]}\n" + repeat(2, 14, "- {room: #, kinds: [plain]}")},
         {"data/music.yaml", "[{file: tune, name: T}]"},
         {"data/wallpapers.yaml", "wall: 1"},
         {"data/rewards.yaml", "- {quests: 1, points: 5}\n- {quests: 3, unlock: key}\n"},
@@ -83,7 +81,8 @@ CONFIRM_TO_USE_ITEM_GROUP_1: {window: question, text: Sure}
 )"},
     };
     for (const char* type : {"light", "humidifier", "heater"}) {
-        files[fmt::format("data/equipment/{}.yaml", type)] = "grades:\n" + repeat(1, 3, "- {effect: #, description: D}") +
+        files[fmt::format("data/equipment/{}.yaml", type)] = "grades:\n" +
+                                                             repeat(1, 3, "- {effect: #, description: D}") +
                                                              R"(logs:
   oak: [{id: 1, name: N}, {id: 2, name: N, price: 5, unlock: {kind: fig}}, {id: 3, name: N, price: 6}]
   ash: [{id: 4, name: N}, {id: 5, name: N, price: 7}, {id: 6, name: N, price: 8}]
@@ -171,7 +170,8 @@ TEST_F(DataSteps, ScriptsBecomeCommandsThatFindTheirTargets) {
         return lines;
     };
     const auto& target = *baked<Tutorial::Data>("gd/tr.bin").entries()->Get(0);
-    EXPECT_THAT(listing(1), ElementsAre("SetFlag 2 1", "SpawnFunglings 3 2", "WaitForFoodUsed", "SetTutorialTarget -1"));
+    EXPECT_THAT(listing(1),
+                ElementsAre("SetFlag 2 1", "SpawnFunglings 3 2", "WaitForFoodUsed", "SetTutorialTarget -1"));
     EXPECT_THAT(listing(10), ElementsAre("RequestRotation 1", "SkipToLabelIfFailed", "ShowMessage HELLO 1", "Label",
                                          fmt::format("SetTutorialTarget {}", static_cast<int>(target.id()))));
     EXPECT_THAT(toVector(scripts.LookupByKey(10)->start_conditions()->Get(0)->params()), ElementsAre(16));

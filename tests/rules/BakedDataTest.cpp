@@ -169,7 +169,8 @@ private:
         for (std::uint32_t i = 0; i < rates.weights()->size(); ++i) {
             const std::uint32_t kind = rates.fungling_ids()->Get(i);
             const int silver = data_.findMedalParam(data_.findFungling(kind)->rarity())->silver();
-            if (rates.weights()->Get(i) > 0 && std::cmp_less(inventory_.getNumberOfHarvestsByFunglingId(kind), silver)) {
+            if (rates.weights()->Get(i) > 0 &&
+                std::cmp_less(inventory_.getNumberOfHarvestsByFunglingId(kind), silver)) {
                 return true;
             }
         }
