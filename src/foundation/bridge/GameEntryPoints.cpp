@@ -5,11 +5,11 @@
 namespace platform::game {
 
 std::unique_ptr<engine::Application> createApplication() {
-    return nullptr;  // TODO(app): std::make_unique<GameApplication>()
+    return nullptr;  // TODO(application): std::make_unique<GameApplication>()
 }
 
 void loadSystemSettings() {
-    // TODO(app): GameApplication::loadSystemSettings()
+    // TODO(application): GameApplication::loadSystemSettings()
 }
 
 void updateDeviceRotation() {

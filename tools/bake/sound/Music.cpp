@@ -11,7 +11,7 @@ namespace bake {
 namespace {
 
 constexpr const char* SoundFont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
-constexpr double Loudness = -20;
+constexpr double Loudness = -23;
 constexpr double HighestPeak = -3;
 
 /// abc2midi prints its complaints and carries on; each of them would be heard.

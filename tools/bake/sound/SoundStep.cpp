@@ -1,3 +1,5 @@
+#include "bake/sound/SoundStep.h"
+
 #include "bake/core/Baker.h"
 #include "bake/sound/Music.h"
 #include "bake/sound/Synthesiser.h"
@@ -14,7 +16,7 @@ void bakeBank(Task& task) {
     const Yaml recipes = task.readYaml(EffectsFile);
     for (const Yaml::Entry& entry : recipes.entries()) {
         const std::string wave =
-            task.cache().get({"effect 1", entry.value.toString()}, [&] { return synthesise(entry.value).toWave(); });
+            task.cache().get({"effect 2", entry.value.toString()}, [&] { return synthesise(entry.value).toWave(); });
         const std::vector<std::uint8_t> bytes(wave.begin(), wave.end());
         effects.push_back(Audio::CreateEffectDirect(builder, entry.key.c_str(), &bytes));
         task.define("sound", entry.key);
@@ -27,8 +29,10 @@ void bakeTrack(Task& task, const std::string& path) {
     const std::string abc = task.read(path);
     const auto render = [&] { return encodeVorbis(renderLoop(abc, *Sources::locate(path).file)); };
     task.write(fmt::format("audio/bgm/{}.ogg", std::filesystem::path(path).stem().string()),
-               task.cache().get({"music 1", abc}, render));
+               task.cache().get({"music 2", abc}, render));
 }
+
+}  // namespace
 
 void addSoundTasks(Baker& baker) {
     if (baker.sources().exists(EffectsFile)) {
@@ -41,5 +45,4 @@ void addSoundTasks(Baker& baker) {
 
 const Baker::Step step(addSoundTasks);
 
-}  // namespace
 }  // namespace bake

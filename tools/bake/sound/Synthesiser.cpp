@@ -9,7 +9,7 @@ namespace bake {
 namespace {
 
 constexpr double Tau = 2 * std::numbers::pi;
-constexpr double DefaultLoudness = -22;
+constexpr double DefaultLoudness = -20;
 constexpr double LoudnessWindowSeconds = 0.1;  // about as long as the ear takes to judge a short sound
 constexpr double HighestPeak = -6;             // leaves room for the music and for other effects
 constexpr double LongestSeconds = 5;

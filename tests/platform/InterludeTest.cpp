@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "platform/desktop/InterludeAdService.h"
+#include "support/Stage.h"
+
+namespace {
+
+class InterludeTest : public testing::Test {
+protected:
+    InterludeTest() {
+        stage.scene().addKeyListener([this](engine::KeyCode, engine::Event&) { ++inputsToTheGame; });
+        stage.scene().addTouchListener()->onBegan = [this](const engine::Touch&, engine::Event&) {
+            ++inputsToTheGame;
+            return false;
+        };
+    }
+
+    void show() {
+        video->loadAd("unit");
+        ASSERT_TRUE(!video->isLoading() && video->isLoadingAdSucceeded() && video->isReady());
+        video->showAd();
+    }
+
+    Stage stage;
+    const std::unique_ptr<platform::RewardedVideoAdImpl> video = platform::InterludeAdService().createRewardedVideo();
+    int inputsToTheGame = 0;
+};
+
+TEST_F(InterludeTest, RewardsFiveSecondsOfWatchingAndThenLeaves) {
+    show();
+    stage.tap({10, 10});
+    stage.wait(4.8f);
+    EXPECT_TRUE(video->isReady());
+    EXPECT_FALSE(video->isRewarded());
+    stage.wait(0.3f);
+    EXPECT_FALSE(video->isReady());
+    EXPECT_TRUE(video->isShowingAdSucceeded() && video->isRewarded());
+    EXPECT_EQ(inputsToTheGame, 0);
+
+    stage.wait(0.5f);
+    stage.tap({10, 10});
+    EXPECT_EQ(inputsToTheGame, 1);
+}
+
+TEST_F(InterludeTest, TheBackKeySkipsWithoutRewardEvenAfterARewardedShowing) {
+    show();
+    stage.wait(6);
+    show();
+    stage.wait(4.9f);
+    stage.input.keyPressed(engine::KeyCode::Back);
+    EXPECT_FALSE(video->isReady());
+    stage.wait(1);
+    EXPECT_TRUE(video->isShowingAdSucceeded());
+    EXPECT_FALSE(video->isRewarded());
+    EXPECT_EQ(inputsToTheGame, 0);
+
+    video->showAd();
+    EXPECT_FALSE(video->isShowingAdSucceeded()) << "nothing was loaded";
+    EXPECT_NE(video->getLastErrorCodeForShowingAd(), 0);
+}
+
+}  // namespace
