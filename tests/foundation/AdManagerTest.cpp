@@ -1,7 +1,6 @@
-#include "foundation/ads/AdManager.h"
-
 #include <gmock/gmock.h>
 
+#include "foundation/ads/AdManager.h"
 #include "platform/recording/RecordingServices.h"
 
 using namespace std::chrono_literals;

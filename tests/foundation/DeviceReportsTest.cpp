@@ -35,9 +35,10 @@ TEST_F(DeviceReportsTest, EventsCarryJapaneseNamesAndThePlayStatistics) {
     AnalyticsUtils::sendFavoriteFunglingEvent(99, 3);
     EXPECT_THAT(
         device.analytics->events,
-        ElementsAre(Event{"f1_start", {{"total_start", "1"}, {"total_time", "2"}, {"total_day", "3"}}},
-                    Event{"normal_shuukaku"}, Event{"kare_shuukaku"}, Event{"rare_shuukaku", {{"fungling_kind", "種7"}}},
-                    Event{"set_favorite", {{"fungling_name", "種3"}, {"kit_name", "原木0"}, {"favorite", "種3_原木0"}}}));
+        ElementsAre(
+            Event{"f1_start", {{"total_start", "1"}, {"total_time", "2"}, {"total_day", "3"}}},
+            Event{"normal_shuukaku"}, Event{"kare_shuukaku"}, Event{"rare_shuukaku", {{"fungling_kind", "種7"}}},
+            Event{"set_favorite", {{"fungling_name", "種3"}, {"kit_name", "原木0"}, {"favorite", "種3_原木0"}}}));
 
     rktlib::AttributionUtils::sendEvent("grade", {{"kit", "old"}, {"kit", "new"}});
     EXPECT_THAT(device.activity->attributionEvents, ElementsAre(Pair("grade", ElementsAre(Pair("kit", "new")))));
@@ -49,8 +50,9 @@ TEST_F(DeviceReportsTest, AWoodSetsThePropertyOfItsPlant) {
         AnalyticsUtils::setUserPropertyUseWood(wood);
     }
     AnalyticsUtils::setUserPropertyUseReward();
-    EXPECT_THAT(device.analytics->properties, ElementsAre(Pair("use_original_kit", "原木0"), Pair("use_reword", "false"),
-                                                          Pair("use_seasonal_kit", "原木3")));
+    EXPECT_THAT(
+        device.analytics->properties,
+        ElementsAre(Pair("use_original_kit", "原木0"), Pair("use_reword", "false"), Pair("use_seasonal_kit", "原木3")));
 }
 
 TEST_F(DeviceReportsTest, RotationFollowsTheBlocksAndTheInventory) {

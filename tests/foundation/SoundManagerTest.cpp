@@ -1,8 +1,7 @@
-#include "foundation/sound/SoundManager.h"
-
 #include <gmock/gmock.h>
 
 #include "foundation/Hash.h"
+#include "foundation/sound/SoundManager.h"
 #include "platform/recording/RecordingServices.h"
 #include "support/ContentFaults.h"
 #include "support/SoundAssets.h"

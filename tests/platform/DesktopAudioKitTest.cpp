@@ -1,10 +1,9 @@
-#include "platform/desktop/DesktopAudioKit.h"
-
 #include <fstream>
 #include <thread>
 
 #include <gmock/gmock.h>
 
+#include "platform/desktop/DesktopAudioKit.h"
 #include "support/SoundAssets.h"
 #include "support/TestGame.h"
 

@@ -1,5 +1,3 @@
-#include "platform/desktop/DesktopServices.h"
-
 #include <fstream>
 #include <thread>
 
@@ -8,6 +6,7 @@
 #include "engine/base/Clock.h"
 #include "engine/io/Files.h"
 #include "platform/desktop/AnalyticsFile.h"
+#include "platform/desktop/DesktopServices.h"
 #include "support/TemporaryDirectory.h"
 
 using namespace platform;
