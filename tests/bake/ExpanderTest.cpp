@@ -1,6 +1,5 @@
-#include "bake/template/Expander.h"
-
 #include "bake/BakeFixture.h"
+#include "bake/template/Expander.h"
 #include "bake/template/Library.h"
 
 using namespace bake;
@@ -62,7 +61,8 @@ TEST_F(ExpanderTest, NamesFaults) {
         {"x: {use: cart}", "unknown template 'cart'"},
         {"x: {use: card}", "source.yaml:1: the parameter 'w' is missing"},
         {"x: {use: pair, w: 1}", "has no parameter 'w'"},
-        {"let: {secret: 1}\nx: {use: peek}", "shared.yaml:6: unknown name '$secret'\n    content/source.yaml:2: in 'peek'"},
+        {"let: {secret: 1}\nx: {use: peek}",
+         "shared.yaml:6: unknown name '$secret'\n    content/source.yaml:2: in 'peek'"},
         {"x: {use: endless}", "uses itself"},
         {"x: {k$gap: {for: {i: 1..2}, v: $i}}", "'k10' is given twice"},
     };
