@@ -1,0 +1,144 @@
+#include "app/GameApplication.h"
+
+#include "animation/effects/EffectCache.h"
+#include "engine/scene/Director.h"
+#include "foundation/ads/AdManager.h"
+#include "foundation/data/GameDataManager.h"
+#include "foundation/data/GenericParameters.h"
+#include "foundation/events/SystemEvent.h"
+#include "foundation/rotation/DeviceRotationManager.h"
+#include "foundation/save/GameStateManager.h"
+#include "foundation/settings/PreferencesManager.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/text/PermanentTextures.h"
+#include "foundation/text/StringTableData.h"
+#include "platform/Services.h"
+#include "platform/Settings.h"
+#include "quest/script/ScriptManager.h"
+#include "rules/inventory/Inventory.h"
+#include "rules/quests/RewardPanelManager.h"
+#include "ui/messages/MessageManager.h"
+#include "ui/scene/BaseScene.h"
+
+using namespace engine;
+using rktlib::SoundManager;
+
+namespace {
+
+constexpr float FrameSeconds = 1.f / 60;
+constexpr float SoundUpdateSeconds = 0.016f;
+constexpr float AdUpdateSeconds = 0.1f;
+
+constexpr const char* ResidentAtlases[] = {
+    "gr/anim/common/common.png",
+    "gr/anim/window/velta_window.png",
+    "gr/anim/window/shopicon.png",
+    "gr/anim/library/velta_library.png",
+};
+
+/// Each of these reads its files when it is first asked for; a bad file is better met now than in the middle of play.
+void loadGameData() {
+    GameDataManager::getInstance();
+    GenericParameters::getInstance();
+    StringTableData::getInstance();
+    MessageManager::getInstance();
+    ScriptManager::getInstance();
+    RewardPanelManager::getInstance();
+}
+
+void initializeSoundManager() {
+    SoundManager::getInstance().initialize();
+    SoundManager::getInstance().loadBank("audio/se/se_bank.ckb");
+    Director::getInstance().getScheduler().schedule("SoundManager", SoundUpdateSeconds,
+                                                    [](float) { SoundManager::getInstance().update(); });
+}
+
+void preloadRewardedVideoIfUsedBefore(bool force) {
+    RewardedVideoAd* video = AdManager::getInstance().rewarded_video();
+    if (Inventory::getInstance().getJiiOtasukeState().usedOtasukeInThePast() && video && !video->isReady()) {
+        video->preloadAd(force);
+    }
+}
+
+void initializeAdManager() {
+    const platform::Settings& settings = platform::settings();
+    AdManager& ads = AdManager::getInstance();
+    ads.initialize(settings.adAppId);
+    ads.setRewardedVideo(settings.rewardedVideoAdUnitId);
+    preloadRewardedVideoIfUsedBefore(true);
+    ads.setBannerAd(settings.bannerAdUnitId, 0, 0);
+    Director::getInstance().getScheduler().schedule("AdManager", AdUpdateSeconds,
+                                                    [](float) { AdManager::getInstance().update(); });
+}
+
+}  // namespace
+
+bool GameApplication::applicationDidFinishLaunching() {
+    loadGameData();
+    Director::getInstance().setAnimationInterval(FrameSeconds);
+    initializeSoundManager();
+    loadSystemSettings();
+    EffectCache::getInstance().preloadEffects();
+    const bool hasAnalytics = platform::analytics().start();
+    initializeAdManager();
+    if (hasAnalytics) {
+        platform::analytics().registerForPush();
+    }
+    for (const char* atlas : ResidentAtlases) {
+        PermanentTextures::getInstance().addTexture(atlas);
+    }
+
+    Scene* first = create<BaseScene>();  // TODO(start-up): the launch screen
+    if (!first) {
+        return false;
+    }
+    // The scene lifts this block once it runs.
+    DeviceRotationManager::getInstance().disable();
+    DeviceRotationManager::getInstance().update();
+    Director::getInstance().replaceScene(first);
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    Director::getInstance().stopAnimation();
+    SoundManager::getInstance().suspend();
+    SystemEvent::sendEvent(SystemEvent::EventType::EnterBackground);
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    Director::getInstance().startAnimation();
+    SoundManager::getInstance().resume();
+    if (Inventory::getInstance().getJiiOtasukeState().canUseOtasuke()) {
+        preloadRewardedVideoIfUsedBefore(false);
+    }
+    SystemEvent::sendEvent(SystemEvent::EventType::EnterForeground);
+}
+
+void GameApplication::applicationScreenSizeChanged(int width, int height) {
+    Director::getInstance().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+    if (BaseScene* scene = BaseScene::getRunning()) {
+        scene->screenSizeChanged();
+    }
+}
+
+void GameApplication::loadSystemSettings() {
+    PreferencesManager& preferences = PreferencesManager::getInstance();
+    Inventory& inventory = Inventory::getInstance();
+    const auto reset = [&] {
+        preferences.initialize();
+        inventory.initialize();
+    };
+    reset();
+    if (GameStateManager::getInstance().loadState({&inventory, &preferences}) == rktlib::ErrorCode::Success) {
+        preferences.applySystemSettings();
+    } else {
+        reset();
+    }
+    updateLandscapeSetting();
+}
+
+void GameApplication::updateLandscapeSetting() {
+    DeviceRotationManager& rotation = DeviceRotationManager::getInstance();
+    rotation.setLandscapeEnabled(Inventory::getInstance().getSystemFlag(SystemFlag::SecondLogAvailable));
+    rotation.updateDeviceSetting();
+}

@@ -1,0 +1,55 @@
+#include "ui/banners/BannerNotification.h"
+
+#include "animation/AnimationSpriteNode.h"
+
+using namespace engine;
+
+namespace {
+
+/// Keeps a tap that was meant for the garden from closing a banner that has only just appeared.
+constexpr float UnclosableSeconds = 0.3f;
+
+}  // namespace
+
+bool BannerNotification::init(const std::string& path, CloseCallback onClose, float seconds) {
+    if (!DialogBase::init(std::move(onClose), Background::None) || !setWindow(AnimationSpriteNode::create(path, ""))) {
+        return false;
+    }
+    duration_ = seconds;
+    relayoutEveryFrame_ = true;
+    window_->addTouchListener()->onBegan = guarded(this, [this](const Touch& touch, Event& event) {
+        if (closable_ && window_->isHit(touch)) {
+            closeDialog(ResultCancel);
+            event.stopPropagation();
+        }
+        return false;
+    });
+    return true;
+}
+
+void BannerNotification::update(float dt) {
+    DialogBase::update(dt);
+    elapsed_ += dt;
+}
+
+bool BannerNotification::hasEntered() {
+    if (!AnimatedDialog::hasEntered()) {
+        return false;
+    }
+    elapsed_ = 0;
+    return true;
+}
+
+void BannerNotification::wait() {
+    closable_ = elapsed_ > UnclosableSeconds;
+    if (elapsed_ > duration_) {
+        closeDialog(ResultCancel);
+    }
+}
+
+bool BannerNotification::backKeyPressed() {
+    if (closable_) {
+        closeDialog(ResultCancel);
+    }
+    return true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/dialogs/AnimatedDialog.h"
+
+/// A short announcement over the running game. It leaves by itself, or earlier at a tap on it or the back key.
+class BannerNotification : public AnimatedDialog {
+public:
+    bool needToPause() const override { return false; }
+    bool swallowTouches() const override { return false; }
+    void update(float dt) override;
+
+protected:
+    /// `seconds` count from the end of the entering animation.
+    bool init(const std::string& path, CloseCallback onClose, float seconds);
+
+    bool hasEntered() override;
+    void wait() override;
+    bool backKeyPressed() override;
+
+private:
+    float duration_ = 0;
+    float elapsed_ = 0;
+    bool closable_ = false;
+};

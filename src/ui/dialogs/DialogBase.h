@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/scene/Node.h"
+
+class UiTable;
+
+/// The base of every window and banner. It lies on the running scene's modal layer, goes through its life cycle one
+/// step a frame, reports a result to its close callback and removes itself.
+class DialogBase : public engine::Node {
+public:
+    using CloseCallback = std::function<void(int result)>;
+
+    enum class State { Created, Entering, Waiting, Leaving, Closed };
+    enum class Background { None, Dimmed };
+
+    static constexpr const char* OkButtonName = "button_ok";
+    static constexpr const char* CancelButtonName = "button_cancel";
+    static constexpr int ResultCancel = 0;  ///< also the back key's
+    static constexpr int ResultOk = 1;
+
+    DialogBase();
+
+    /// Every subclass calls this first. `onClose` may be empty.
+    bool init(CloseCallback onClose, Background background, bool instantOpen = false);
+
+    /// False when no scene can show it; its callback then never runs.
+    bool showAsModal();
+    /// Takes effect once the dialog has entered; its widgets are off from now on.
+    virtual void closeDialog(int result);
+    void requestClosingInstantly() { instantClose_ = true; }
+
+    State getState() const { return state_; }
+    bool isWaiting() const { return state_ == State::Waiting; }
+    bool isCloseRequested() const { return closeRequested_; }
+    bool isInstantOpenRequested() const { return instantOpen_; }
+    bool isInstantCloseRequested() const { return instantClose_; }
+    const std::shared_ptr<UiTable>& getUiTable() const { return uiTable_; }
+    /// The parent of what the dialog shows: in the middle of the screen, at the UI scale.
+    engine::Node* getContentsNode() const { return contentsNode_; }
+
+    /// The next three must not change their answers while the dialog is on stage.
+    virtual bool needToPause() const { return true; }
+    virtual bool needDisableRotation() const { return true; }
+    virtual bool swallowTouches() const { return true; }
+
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+
+protected:
+    virtual void initialize() {}
+    virtual void enter() {}
+    virtual bool hasEntered() { return true; }
+    virtual void entered() {}
+    virtual void wait() {}
+    virtual void leave() {}
+    virtual bool hasLeft() { return true; }
+    virtual void finalize(int) {}
+
+    /// Input reaches these three in every state. True keeps it from what lies below.
+    virtual bool uiTapped(const std::string& name);
+    virtual bool backgroundTapped() { return true; }
+    virtual bool backKeyPressed();
+
+    virtual void updatePositionAndScale();
+
+    engine::RefPtr<engine::Node> backgroundLayer_;  ///< null unless dimmed
+    bool relayoutEveryFrame_ = false;
+
+private:
+    void dimBackground();
+    void listenForInput();
+    void advance();
+
+    engine::RefPtr<engine::Node> contentsNode_;
+    std::shared_ptr<UiTable> uiTable_;
+    CloseCallback onClose_;
+    State state_ = State::Created;
+    int result_ = ResultCancel;
+    bool closeRequested_ = false;
+    bool instantOpen_ = false;
+    bool instantClose_ = false;
+};

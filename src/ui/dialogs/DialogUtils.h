@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class Node;
+}
+
+class DialogUtils {
+public:
+    /// Puts the node on the running scene's modal layer. False for null, and while no BaseScene runs, as in a fade.
+    static bool showAsModal(engine::Node* node);
+};

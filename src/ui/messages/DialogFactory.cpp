@@ -1,0 +1,34 @@
+#include "ui/messages/DialogFactory.h"
+
+#include <map>
+
+#include "ui/banners/GetNotification.h"
+#include "ui/banners/Storyboard.h"
+#include "ui/messages/MessageDialogFactory.h"
+
+namespace {
+
+using Creator = DialogBase* (*)(DialogArgs, DialogBase::CloseCallback);
+
+const std::map<std::string, Creator> Creators = {
+    {"Message", MessageDialogFactory::createFromStringArgs},
+    {"Get", GetNotification::createFromStringArgs},
+    {"Storyboard", Storyboard::createFromStringArgs},
+
+    // TODO(banners): "NewFungling", "MedalGet"
+
+    // TODO(items): "ItemUnlock", "ItemGet", "WoodUnlock"
+
+    // TODO(encyclopedia): "LibComp"
+
+    // TODO(museum): "ImageView"
+
+    // TODO(quest screens): "RewardPanel"
+};
+
+}  // namespace
+
+DialogBase* DialogFactory::createDialog(DialogArgs strings, DialogBase::CloseCallback onClose) {
+    const auto creator = strings.empty() ? Creators.end() : Creators.find(strings.front());
+    return creator == Creators.end() ? nullptr : creator->second(strings.subspan(1), std::move(onClose));
+}

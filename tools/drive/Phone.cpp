@@ -1,0 +1,232 @@
+#include "drive/Phone.h"
+
+#include <fmt/ranges.h>
+
+#include "drive/Failure.h"
+#include "drive/Screen.h"
+#include "engine/base/Entropy.h"
+#include "engine/base/Log.h"
+#include "engine/io/Files.h"
+#include "engine/net/HttpClient.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "platform/Settings.h"
+
+using namespace engine;
+using platform::Orientation;
+using std::chrono::microseconds;
+
+namespace drive {
+namespace {
+
+constexpr int DotsPerInchAtDensityOne = 160;
+constexpr int FramesBetweenTextChecks = 12;
+constexpr int PressFrames = 2;
+constexpr double WidgetPatienceSeconds = 5;
+constexpr int PinchFrames = 20;
+
+Orientation orientationOf(PixelSize size) {
+    return size.width < size.height ? Orientation::Portrait : Orientation::Landscape;
+}
+
+PixelSize heldAs(Orientation orientation, PixelSize size) {
+    return orientationOf(size) == orientation ? size : PixelSize{size.height, size.width};
+}
+
+int framesIn(double seconds) {
+    return static_cast<int>(std::clamp(std::round(seconds * Phone::FramesPerSecond), 0.0, double(INT32_MAX)));
+}
+
+/// Counted from the start, so that sixty frames make exactly one second.
+microseconds timeOf(std::int64_t frames) {
+    return microseconds(frames * 1'000'000 / Phone::FramesPerSecond);
+}
+
+Director& director() {
+    return Director::getInstance();
+}
+
+EventDispatcher& input() {
+    return director().getEventDispatcher();
+}
+
+}  // namespace
+
+Phone::Phone(const Setup& setup)
+    : setup_(setup),
+      screen_(heldAs(Orientation::Portrait, setup.size)),
+      services_(setup.dataDirectory),
+      random_(setup.seed) {
+    Files::setWritableDirectory(setup.dataDirectory);
+    HttpClient::getInstance().setCaFile(platform::settings().caFile);
+    Clock::pin(setup.time);
+    Entropy::replay(setup.seed);
+    services_.activity->language = setup.language;
+    director().setFrameSize(Size(screen_.width, screen_.height));
+    director().setDpi(static_cast<int>(DotsPerInchAtDensityOne * services_.activity->density));
+    log::setContentFaultObserver([this](const std::string& fault) { contentFaults_.push_back(fault); });
+    if (!application_.applicationDidFinishLaunching()) {
+        throw Failure("The game did not launch");
+    }
+}
+
+Phone::~Phone() {
+    log::setContentFaultObserver(nullptr);
+    HttpClient::getInstance().abortAll();
+    director().shutdown();
+}
+
+void Phone::frame() {
+    Clock::advance(timeOf(frames_ + 1) - timeOf(frames_));
+    ++frames_;
+    // Simulated time must not outrun the network, which takes real time.
+    HttpClient::getInstance().waitUntilIdle();
+    followRotation();
+    director().step(1.f / FramesPerSecond);
+    if (frames_ % FramesBetweenTextChecks == 0) {
+        checkTexts();
+    }
+    checkContent();
+}
+
+void Phone::followRotation() {
+    const platform::RotationSettings rotation = services_.activity->rotationSettings();
+    const PixelSize wanted = heldAs(rotation.choose(orientationOf(screen_), orientationOf(setup_.size)), setup_.size);
+    if (rotation.enabled && wanted != screen_) {
+        input().cancelAllTouches();
+        screen_ = wanted;
+        application_.applicationScreenSizeChanged(screen_.width, screen_.height);
+    }
+}
+
+void Phone::checkContent() {
+    if (!contentFaults_.empty()) {
+        throw Failure("{}", fmt::join(std::exchange(contentFaults_, {}), "; "));
+    }
+}
+
+void Phone::checkTexts() {
+    for (const Label* label : Screen().labels()) {
+        if (label->overflowsBox()) {
+            throw Failure("A text overflows its box: {}", label->getString());
+        }
+        if (label->hasMissingGlyph()) {
+            throw Failure("A text has a character that no font shows: {}", label->getString());
+        }
+    }
+}
+
+void Phone::wait(double seconds) {
+    for (int left = framesIn(seconds); left > 0; --left) {
+        frame();
+    }
+}
+
+bool Phone::waitUntil(const std::function<bool()>& condition, double seconds) {
+    for (int left = framesIn(seconds); !condition(); --left) {
+        if (left == 0) {
+            return false;
+        }
+        frame();
+    }
+    return true;
+}
+
+void Phone::await(const std::string& what, const std::function<bool()>& condition, double seconds) {
+    if (!waitUntil(condition, seconds)) {
+        throw Failure("Waited {} s in vain for {}", seconds, what);
+    }
+}
+
+void Phone::tap(Vec2 point) {
+    input().touchBegan(0, point);
+    for (int i = 0; i < PressFrames; ++i) {
+        frame();
+    }
+    input().touchEnded(0, point);
+    frame();
+}
+
+void Phone::tapWidget(const std::string& name) {
+    // A widget that is still sliding in would be gone from under the finger by the time it lifts.
+    std::optional<Screen::Widget> widget;
+    const auto standsStill = [&] {
+        const auto before = std::exchange(widget, Screen().findWidget(name));
+        return before && widget && before->point.distance(widget->point) < 1;
+    };
+    await("the widget " + name, standsStill, WidgetPatienceSeconds);
+    tap(widget->point);
+}
+
+void Phone::drag(const std::vector<Vec2>& path, double seconds) {
+    const int legs = static_cast<int>(path.size()) - 1;
+    const int framesPerLeg = std::max(1, framesIn(seconds / std::max(1, legs)));
+    input().touchBegan(0, path.front());
+    for (int leg = 0; leg < legs; ++leg) {
+        for (int step = 1; step <= framesPerLeg; ++step) {
+            frame();
+            input().touchMoved(0, path[leg] + (path[leg + 1] - path[leg]) * (float(step) / framesPerLeg));
+        }
+    }
+    input().touchEnded(0, path.back());
+    frame();
+}
+
+void Phone::pinch(float factor) {
+    const Vec2 middle = director().getVisibleSize().center();
+    const Vec2 widest{std::min(middle.x, middle.y) / 2, 0};
+    const Vec2 start = widest / std::max(1.f, factor);
+    Vec2 reach = start;
+    input().touchBegan(0, middle - reach);
+    input().touchBegan(1, middle + reach);
+    for (int step = 1; step <= PinchFrames; ++step) {
+        frame();
+        reach = start * std::lerp(1.f, factor, float(step) / PinchFrames);
+        input().touchMoved(0, middle - reach);
+        input().touchMoved(1, middle + reach);
+    }
+    input().touchEnded(1, middle + reach);
+    input().touchEnded(0, middle - reach);
+    frame();
+}
+
+void Phone::pressBack() {
+    input().keyPressed(KeyCode::Back);
+    frame();
+}
+
+void Phone::goAway(double seconds) {
+    enterBackground();
+    Clock::advance(microseconds(std::llround(seconds * 1e6)));
+    application_.applicationWillEnterForeground();
+    frame();
+}
+
+void Phone::enterBackground() {
+    input().cancelAllTouches();
+    application_.applicationDidEnterBackground();
+    checkContent();
+}
+
+void Phone::turn(PixelSize size) {
+    setup_.size = size;
+    frame();
+}
+
+void Phone::saveScreenshot(const std::string& path) {
+    RenderTexture shot(Rect::of({}, director().getVisibleSize()), Color4::of(Color3::Black));
+    director().drawScene(shot.getRenderer());
+    if (!shot.saveToFile(std::filesystem::absolute(path))) {
+        throw Failure("Cannot write {}", path);
+    }
+    checkContent();
+}
+
+Phone::Setup Phone::currentSetup() const {
+    Setup now = setup_;
+    now.time = Clock::now();
+    return now;
+}
+
+}  // namespace drive

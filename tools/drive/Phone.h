@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/GameApplication.h"
+#include "engine/base/Clock.h"
+#include "engine/math/Geometry.h"
+#include "engine/render/Image.h"
+#include "platform/recording/RecordingServices.h"
+
+namespace drive {
+
+/// The device that the real game runs on under the driver: a simulated clock, a screen that is drawn only on request,
+/// and the player's hands. Whatever lets time pass throws a Failure when the game meets a content fault.
+class Phone {
+public:
+    struct Setup {
+        std::filesystem::path dataDirectory;
+        engine::PixelSize size{640, 1136};
+        std::string language = "en";
+        std::uint32_t seed = 1;
+        engine::Clock::TimePoint time;
+    };
+
+    static constexpr int FramesPerSecond = 60;
+
+    /// Launches the game.
+    explicit Phone(const Setup& setup);
+    ~Phone();
+
+    void frame();
+    void wait(double seconds);
+    /// Runs frames until the condition holds, for `seconds` at most; false when it never did.
+    bool waitUntil(const std::function<bool()>& condition, double seconds);
+    /// Like waitUntil(), but a Failure that names what was awaited.
+    void await(const std::string& what, const std::function<bool()>& condition, double seconds = 60);
+
+    void tap(engine::Vec2 point);
+    /// Waits a moment for the widget if it cannot be touched yet.
+    void tapWidget(const std::string& name);
+    /// One finger along the points, evenly in time.
+    void drag(const std::vector<engine::Vec2>& path, double seconds);
+    /// Two fingers about the middle of the screen.
+    void pinch(float factor);
+    void pressBack();
+
+    /// The game goes to the background and the clock jumps, also backwards.
+    void goAway(double seconds);
+    void enterBackground();
+    /// The screen follows as soon as the game's rotation settings let it.
+    void turn(engine::PixelSize size);
+    void saveScreenshot(const std::string& path);
+
+    /// The setup with which the same phone would start now.
+    Setup currentSetup() const;
+    platform::RecordingServices& services() { return services_; }
+    /// For the driver's own choices, which leave the game's seeds alone.
+    std::mt19937& random() { return random_; }
+
+private:
+    void followRotation();
+    void checkContent();
+    void checkTexts();
+
+    Setup setup_;
+    engine::PixelSize screen_;
+    platform::RecordingServices services_;
+    GameApplication application_;
+    std::mt19937 random_;
+    std::vector<std::string> contentFaults_;
+    std::int64_t frames_ = 0;
+};
+
+}  // namespace drive

@@ -1,0 +1,169 @@
+#include "drive/Screen.h"
+
+#include <ranges>
+
+#include <boost/core/demangle.hpp>
+#include <picojson.h>
+
+#include "animation/AnimationSpriteNode.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "ui/dialogs/DialogBase.h"
+#include "ui/scene/BaseScene.h"
+#include "ui/web/NowLoading.h"
+#include "ui/widgets/AnimUi.h"
+#include "ui/widgets/WidgetListener.h"
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+bool takesEveryTouch(const Node& node) {
+    const auto* dialog = dynamic_cast<const DialogBase*>(&node);
+    return dialog ? dialog->swallowTouches() : dynamic_cast<const NowLoading*>(&node) != nullptr;
+}
+
+picojson::value toNumber(double number) {
+    return picojson::value(std::round(number));
+}
+
+}  // namespace
+
+Screen::Screen() {
+    Director& director = Director::getInstance();
+    survey(director.getOverlay(), true);
+    if (Scene* scene = director.getRunningScene()) {
+        survey(*scene, true);
+    }
+    if (const BaseScene* scene = BaseScene::getRunning()) {
+        const auto& open = scene->getModalLayer().getChildren();
+        dialogs_.assign(open.begin(), open.end());
+    }
+}
+
+void Screen::survey(Node& node, bool shown) {
+    ++nodeCount_;
+    shown = shown && node.isVisible();
+    const auto& children = node.getChildren();
+    auto child = children.rbegin();
+    for (; child != children.rend() && (*child)->getLocalZOrder() >= 0; ++child) {
+        survey(**child, shown);
+    }
+    if (shown) {
+        visible_.push_back(&node);
+        noteWidgets(node);
+    }
+    covered_ = covered_ || (!node.getEventListeners().empty() && takesEveryTouch(node));
+    for (; child != children.rend(); ++child) {
+        survey(**child, shown);
+    }
+}
+
+void Screen::noteWidgets(const Node& node) {
+    for (const EventListener* listener : node.getEventListeners()) {
+        const auto* widgetListener = dynamic_cast<const WidgetListener*>(listener);
+        if (covered_ || !widgetListener || !widgetListener->getWidget().getNode()) {
+            continue;
+        }
+        const AnimUi& widget = widgetListener->getWidget();
+        for (const auto& part : widget.getNode()->getTouchableParts()) {
+            if (const Rect onScreen = part.worldBounds.intersection(BaseScene::getScreenRect()); !onScreen.isEmpty()) {
+                widgets_.push_back({widget.name, onScreen.center(), widget.enabled});
+                break;
+            }
+        }
+    }
+}
+
+std::string Screen::classOf(const Node& node) {
+    const std::string name = boost::core::demangle(typeid(node).name());
+    return name.substr(name.rfind(':') + 1);
+}
+
+Vec2 Screen::centerOf(const Node& node) {
+    return node.getWorldBoundingBox().center();
+}
+
+std::string Screen::sceneClass() const {
+    const Scene* scene = Director::getInstance().getRunningScene();
+    return scene ? classOf(*scene) : "";
+}
+
+DialogBase* Screen::topDialog() const {
+    return dialogs_.empty() ? nullptr : dynamic_cast<DialogBase*>(dialogs_.back());
+}
+
+bool Screen::isReady(const std::string& className) const {
+    if (dialogs_.empty()) {
+        return sceneClass() == className;
+    }
+    const DialogBase* dialog = topDialog();
+    return classOf(*dialogs_.back()) == className && (!dialog || (dialog->isWaiting() && !dialog->isCloseRequested()));
+}
+
+std::optional<Screen::Widget> Screen::findWidget(const std::string& name) const {
+    const auto found = std::ranges::find_if(widgets_, [&](const Widget& w) { return w.enabled && w.name == name; });
+    return found == widgets_.end() ? std::nullopt : std::optional(*found);
+}
+
+std::vector<Label*> Screen::labels() const {
+    std::vector<Label*> labels = visible<Label>();
+    std::erase_if(labels, [](const Label* label) {
+        return label->getString().empty() || label->getDisplayedOpacity() == 0 ||
+               !label->getWorldBoundingBox().intersects(BaseScene::getScreenRect());
+    });
+    return labels;
+}
+
+Label* Screen::findLabel(const std::string& piece) const {
+    for (Label* label : labels()) {
+        // Where a text breaks its lines is no concern of a script.
+        std::string text = label->getString();
+        std::ranges::replace(text, '\n', ' ');
+        if (text.find(piece) != std::string::npos) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+Node* Screen::findPart(const std::string& name) const {
+    const auto found = std::ranges::find_if(visible_, [&](const Node* node) {
+        return BaseScene::getScreenRect().contains(centerOf(*node)) &&
+               (AnimationSpriteNode::findPartName(*node) == name || classOf(*node) == name);
+    });
+    return found == visible_.end() ? nullptr : *found;
+}
+
+std::string Screen::toJson() const {
+    using picojson::value;
+    picojson::array dialogs;
+    for (const Node* dialog : dialogs_) {
+        dialogs.emplace_back(classOf(*dialog));
+    }
+    picojson::array widgets;
+    for (const auto& [name, point, enabled] : widgets_) {
+        widgets.emplace_back(picojson::object{
+            {"name", value(name)}, {"x", toNumber(point.x)}, {"y", toNumber(point.y)}, {"enabled", value(enabled)}});
+    }
+    picojson::array texts;
+    for (const Label* label : labels()) {
+        texts.emplace_back(label->getString());
+    }
+    RenderTexture frame(BaseScene::getScreenRect());
+    Director::getInstance().drawScene(frame.getRenderer());
+    return value(picojson::object{
+                     {"scene", value(sceneClass())},
+                     {"dialogs", value(dialogs)},
+                     {"widgets", value(widgets)},
+                     {"texts", value(texts)},
+                     {"nodes", toNumber(nodeCount_)},
+                     {"drawCalls", toNumber(frame.getRenderer().getDrawCallCount())},
+                     {"textureBytes", toNumber(Texture::getTotalBytes())},
+                 })
+        .serialize();
+}
+
+}  // namespace drive

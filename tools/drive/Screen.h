@@ -1,0 +1,79 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+class DialogBase;
+
+namespace engine {
+class Label;
+}
+
+namespace drive {
+
+/// What a player could see and touch at one moment. Its pointers last until the next frame.
+class Screen {
+public:
+    struct Widget {
+        std::string name;
+        engine::Vec2 point;  ///< where a touch hits it
+        bool enabled;
+    };
+
+    /// Looks at the running scene now.
+    Screen();
+
+    /// The name of the node's class.
+    static std::string classOf(const engine::Node& node);
+    /// Where a node stands: the middle of its content, or its origin when it has none.
+    static engine::Vec2 centerOf(const engine::Node& node);
+
+    std::string sceneClass() const;
+    /// What lies on the modal layer, bottom first.
+    const std::vector<engine::Node*>& dialogs() const { return dialogs_; }
+    /// Null when nothing is open, or when the topmost thing is an overlay and no dialog.
+    DialogBase* topDialog() const;
+    /// Whether the running scene, with nothing open over it, or the top dialog is of this class and takes input.
+    bool isReady(const std::string& className) const;
+
+    /// Those that no dialog covers, topmost first.
+    const std::vector<Widget>& widgets() const { return widgets_; }
+    /// The topmost enabled one.
+    std::optional<Widget> findWidget(const std::string& name) const;
+
+    /// The visible nodes of a class, topmost first.
+    template <class T>
+    std::vector<T*> visible() const {
+        std::vector<T*> found;
+        for (engine::Node* node : visible_) {
+            if (auto* wanted = dynamic_cast<T*>(node)) {
+                found.push_back(wanted);
+            }
+        }
+        return found;
+    }
+    /// Those on screen that hold a text, topmost first.
+    std::vector<engine::Label*> labels() const;
+    engine::Label* findLabel(const std::string& piece) const;
+    /// The topmost visible part of a layout that has this name, or node of this class.
+    engine::Node* findPart(const std::string& name) const;
+
+    std::size_t nodeCount() const { return nodeCount_; }
+    /// One line.
+    std::string toJson() const;
+
+private:
+    void survey(engine::Node& node, bool shown);
+    void noteWidgets(const engine::Node& node);
+
+    std::vector<engine::Node*> dialogs_;
+    std::vector<engine::Node*> visible_;
+    std::vector<Widget> widgets_;
+    std::size_t nodeCount_ = 0;
+    bool covered_ = false;  ///< the survey has passed something that takes every touch
+};
+
+}  // namespace drive

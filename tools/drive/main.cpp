@@ -1,0 +1,154 @@
+// Plays the real game from a script, without a window. docs/testing.md lists the words.
+
+#include <ctime>
+#include <iomanip>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+#include <fmt/chrono.h>
+#include <unistd.h>
+
+#include "drive/Script.h"
+#include "drive/Word.h"
+#include "engine/base/Log.h"
+#include "platform/Settings.h"
+
+using namespace drive;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* TimeFormat = "%Y-%m-%dT%H:%M:%SZ";
+constexpr const char* FailureScreenshot = "failure.png";
+
+struct Options {
+    std::string script;
+    std::string dataDirectory;
+    std::string settingsFile;
+    std::string size = "640x1136";
+    std::string language = "en";
+    std::uint32_t seed = 1;
+    std::string clock = "2030-01-31T12:00:00Z";
+    bool verbose = false;
+    int linesDone = 0;
+    bool dataIsTemporary = false;
+};
+
+engine::Clock::TimePoint parseTime(const std::string& text) {
+    std::tm fields{};
+    if (!(std::istringstream(text) >> std::get_time(&fields, TimeFormat))) {
+        throw Failure("'{}' is not a time like 2030-01-31T12:00:00Z", text);
+    }
+    return engine::Clock::TimePoint(std::chrono::seconds(timegm(&fields)));
+}
+
+std::string formatTime(engine::Clock::TimePoint time) {
+    const std::time_t seconds = std::chrono::ceil<std::chrono::seconds>(time.time_since_epoch()).count();
+    return fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", fmt::gmtime(seconds));
+}
+
+std::string makeTemporaryDirectory() {
+    std::string path = fs::temp_directory_path() / "funglings-drive-XXXXXX";
+    if (!mkdtemp(path.data())) {
+        throw Failure("Cannot create {}", path);
+    }
+    return path;
+}
+
+/// Puts a new process in this one's place, so that nothing survives but what the game saved.
+[[noreturn]] void restart(const Options& options, const Phone::Setup& phone, int linesDone) {
+    std::vector<std::string> args = {"funglings-drive",
+                                     "--data=" + options.dataDirectory,
+                                     fmt::format("--size={}x{}", phone.size.width, phone.size.height),
+                                     "--lang=" + options.language,
+                                     fmt::format("--seed={}", options.seed + 1),
+                                     "--clock=" + formatTime(phone.time),
+                                     fmt::format("--verbose={}", options.verbose),
+                                     fmt::format("--lines-done={}", linesDone),
+                                     fmt::format("--data-is-temporary={}", options.dataIsTemporary),
+                                     options.script};
+    if (!options.settingsFile.empty()) {
+        args.push_back("--settings=" + options.settingsFile);
+    }
+    std::vector<char*> argv;
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    execv(fs::read_symlink("/proc/self/exe").c_str(), argv.data());
+    throw Failure("Cannot start the driver again");
+}
+
+void runLines(const Options& options, Script& script, Phone& phone) {
+    phone.frame();
+    while (const auto text = script.nextLine()) {
+        const Line line(*text);
+        if (line.word() == "restart") {
+            phone.enterBackground();
+            restart(options, phone.currentSetup(), script.lineNumber());
+        } else if (line.word() == "crash") {
+            restart(options, phone.currentSetup(), script.lineNumber());
+        } else if (!line.word().empty()) {
+            Word::run(phone, line);
+        }
+    }
+    phone.enterBackground();
+}
+
+int play(const Options& options) {
+    if (!options.settingsFile.empty()) {
+        platform::settings().overrideFrom(options.settingsFile);
+    }
+    Script script(options.script, options.linesDone);
+    Phone phone(
+        {options.dataDirectory, parseSize(options.size), options.language, options.seed, parseTime(options.clock)});
+    try {
+        runLines(options, script, phone);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}:{}: {}\nOn screen: {}\nScreenshot: {}\n", options.script, script.lineNumber(),
+                   error.what(), Screen().toJson(), fs::absolute(FailureScreenshot).string());
+        phone.saveScreenshot(FailureScreenshot);
+        return EXIT_FAILURE;
+    }
+}
+
+void describe(CLI::App& commandLine, Options& options) {
+    commandLine.add_option("SCRIPT", options.script, "The script, or - for standard input")->required();
+    commandLine.add_option("--data", options.dataDirectory, "Keep the saves here, not in a temporary folder");
+    commandLine.add_option("--settings", options.settingsFile, "Override the default settings with this JSON file");
+    commandLine.add_option("--size", options.size, "The screen in pixels")->capture_default_str();
+    commandLine.add_option("--lang", options.language, "The device's language")
+        ->check(CLI::IsMember({"ja", "zhtw", "en"}));
+    commandLine.add_option("--seed", options.seed, "Decides every random draw")->capture_default_str();
+    commandLine.add_option("--clock", options.clock, "The time at the start")->capture_default_str();
+    commandLine.add_flag("--verbose", options.verbose, "Show the game's whole log");
+    // These two carry a run across a restart.
+    commandLine.add_option("--lines-done", options.linesDone)->group("");
+    commandLine.add_flag("--data-is-temporary", options.dataIsTemporary)->group("");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App commandLine("Plays Funglings from a script, without a window.", "funglings-drive");
+    describe(commandLine, options);
+    CLI11_PARSE(commandLine, argc, argv);
+    engine::log::setThreshold(options.verbose ? engine::log::Level::Info : engine::log::Level::Warning);
+
+    int status = EXIT_FAILURE;
+    try {
+        if (options.dataDirectory.empty()) {
+            options.dataDirectory = makeTemporaryDirectory();
+            options.dataIsTemporary = true;
+        }
+        status = play(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "funglings-drive: {}\n", error.what());
+    }
+    if (std::error_code ignored; options.dataIsTemporary) {
+        fs::remove_all(options.dataDirectory, ignored);
+    }
+    return status;
+}

@@ -1,0 +1,47 @@
+// The words that wait for, check and record what is on screen.
+
+#include "drive/Word.h"
+
+namespace drive {
+namespace {
+
+constexpr double DefaultPatienceSeconds = 60;
+
+const Word until("until", [](Phone& phone, const Line& line) {
+    const std::string& name = line.text(0);
+    const auto isThere = [&] {
+        const Screen screen;
+        return screen.isReady(name) || screen.findWidget(name);
+    };
+    phone.await(name, isThere, line.number(1, DefaultPatienceSeconds));
+});
+
+const Word expect("expect", [](Phone&, const Line& line) {
+    if (!Screen().findLabel(line.rest())) {
+        throw Failure("No label shows '{}'", line.rest());
+    }
+});
+
+const Word expectNo("expect-no", [](Phone&, const Line& line) {
+    const Screen screen;
+    const std::string& name = line.rest();
+    if (screen.findLabel(name) || screen.findWidget(name) || screen.findPart(name)) {
+        throw Failure("'{}' is on screen", name);
+    }
+});
+
+const Word expectPart("expect-part", [](Phone&, const Line& line) {
+    if (!Screen().findPart(line.text(0))) {
+        throw Failure("No part '{}' is on screen", line.text(0));
+    }
+});
+
+const Word shot("shot", [](Phone& phone, const Line& line) { phone.saveScreenshot(line.text(0)); });
+
+const Word state("state", [](Phone&, const Line&) {
+    fmt::print("{}\n", Screen().toJson());
+    std::fflush(stdout);
+});
+
+}  // namespace
+}  // namespace drive
