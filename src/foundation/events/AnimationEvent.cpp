@@ -1,10 +1,13 @@
 #include "foundation/events/AnimationEvent.h"
 
+#include "ui/scene/BaseScene.h"
 #include "animation/AnimationSpriteNode.h"
 
 bool AnimationEvent::init(const std::string& path, const std::string& animationName, std::function<void()> onFinish) {
     onFinish_ = std::move(onFinish);
-    // TODO(BaseScene): when the running scene is a BaseScene, stand at its getScreenPosWithMargin(centre).
+    if (const BaseScene* scene = BaseScene::getRunning()) {
+setPosition(scene->getScreenPosWithMargin(BaseScene::ScreenPos::Center));
+}
     animation_ = AnimationSpriteNode::create(path, animationName);
     if (!animation_) {
         return false;

@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "rules/inventory/FunglingNewFlagManager.h"
 #include "rules/log/PlantLogic.h"
+#include "quest/script/ScriptManager.h"
 #include "rules/quests/RewardPanelManager.h"
 
 namespace {
@@ -154,7 +155,7 @@ void Inventory::useItem(const std::vector<std::shared_ptr<PlantLogic>>& logs, st
         log->useItem(itemId);
     }
     RewardPanelManager::getInstance().trigger_ItemUsed(itemId);
-    // TODO(scripts): ScriptManager::trigger_ItemUsed(itemId).
+    ScriptManager::getInstance().trigger_ItemUsed(itemId);
 }
 
 Inventory::DevelopResult Inventory::develop(ItemType type, std::uint32_t id, bool free) {

@@ -11,6 +11,7 @@
 #include "foundation/events/EventQueue.h"
 #include "foundation/text/LocalizeManager.h"
 #include "foundation/text/StringTableData.h"
+#include "app/GameApplication.h"
 #include "platform/Services.h"
 
 using GameData::ItemList::ItemEntry;
@@ -99,7 +100,7 @@ void processSystemFlagSetEvent(SystemFlag flag, bool isSet) {
             Inventory::getInstance().getGamePlayStatistics().setDayOfTutorialFinished();
             break;
         case SystemFlag::SecondLogAvailable:
-            // TODO(application): GameApplication::updateLandscapeSetting().
+            GameApplication::updateLandscapeSetting();
             break;
         case SystemFlag::ChangeLogButtonEnabled:
             // TODO(growing scene): PlantScene::layoutUi(), if that is the running scene.
