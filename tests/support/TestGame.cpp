@@ -28,7 +28,7 @@ const std::map<std::string, std::string> Schemas{
     {"gp", "GenericParameters"}, {"hl", "HoplaLink"}, {"il", "ItemList"},    {"ip", "ItemParam"},
     {"ln", "LocalNotification"}, {"md", "Mold"},      {"me", "Medal"},       {"mu", "Museum"},
     {"rp", "RewardPanel"},       {"rw", "Reward"},    {"st", "StringTable"}, {"wl", "ItemList"},
-    {"wp", "WoodParam"},
+    {"wp", "WoodParam"},         {"ms", "Message"},   {"sc", "Script"},      {"tr", "Tutorial"},
 };
 
 std::string schemaOf(const std::string& path) {

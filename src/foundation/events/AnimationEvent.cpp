@@ -1,13 +1,13 @@
 #include "foundation/events/AnimationEvent.h"
 
-#include "ui/scene/BaseScene.h"
 #include "animation/AnimationSpriteNode.h"
+#include "ui/scene/BaseScene.h"
 
 bool AnimationEvent::init(const std::string& path, const std::string& animationName, std::function<void()> onFinish) {
     onFinish_ = std::move(onFinish);
     if (const BaseScene* scene = BaseScene::getRunning()) {
-setPosition(scene->getScreenPosWithMargin(BaseScene::ScreenPos::Center));
-}
+        setPosition(scene->getScreenPosWithMargin(BaseScene::ScreenPos::Center));
+    }
     animation_ = AnimationSpriteNode::create(path, animationName);
     if (!animation_) {
         return false;

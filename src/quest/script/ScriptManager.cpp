@@ -155,7 +155,9 @@ bool ScriptManager::execCommand(const ScriptCommand& command, PlantLogic& plant)
         case CommandType::SpawnMolds: plant.spawnMoldsForce(number(0)); break;
         case CommandType::SetTutorialTarget: tutorialTargetId_ = number(0); break;
         case CommandType::RequestSave: forceSave(); break;
-        case CommandType::SendAnalyticsEvent: rktlib::AnalyticsUtils::sendEventWithCommonParams(textOf(command, 0)); break;
+        case CommandType::SendAnalyticsEvent:
+            rktlib::AnalyticsUtils::sendEventWithCommonParams(textOf(command, 0));
+            break;
         case CommandType::SendAttributionEvent: rktlib::AttributionUtils::sendEvent(textOf(command, 0)); break;
         case CommandType::SkipToLabelIfFailed:
             if (lastResult_ == 0) {

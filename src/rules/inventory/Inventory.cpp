@@ -5,9 +5,9 @@
 #include "foundation/data/GameDataManager.h"
 #include "foundation/text/LocalizeManager.h"
 #include "platform/Services.h"
+#include "quest/script/ScriptManager.h"
 #include "rules/inventory/FunglingNewFlagManager.h"
 #include "rules/log/PlantLogic.h"
-#include "quest/script/ScriptManager.h"
 #include "rules/quests/RewardPanelManager.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <boost/lexical_cast/try_lexical_convert.hpp>
 #include <fmt/format.h>
 
+#include "app/GameApplication.h"
 #include "foundation/analytics/AttributionUtils.h"
 #include "foundation/data/GameDataManager.h"
 #include "foundation/events/EventQueue.h"
 #include "foundation/text/LocalizeManager.h"
 #include "foundation/text/StringTableData.h"
-#include "app/GameApplication.h"
 #include "platform/Services.h"
 
 using GameData::ItemList::ItemEntry;
@@ -99,9 +99,7 @@ void processSystemFlagSetEvent(SystemFlag flag, bool isSet) {
         case SystemFlag::TutorialFinished:
             Inventory::getInstance().getGamePlayStatistics().setDayOfTutorialFinished();
             break;
-        case SystemFlag::SecondLogAvailable:
-            GameApplication::updateLandscapeSetting();
-            break;
+        case SystemFlag::SecondLogAvailable: GameApplication::updateLandscapeSetting(); break;
         case SystemFlag::ChangeLogButtonEnabled:
             // TODO(growing scene): PlantScene::layoutUi(), if that is the running scene.
             break;

@@ -50,8 +50,8 @@ void MessageDialog::setupLabel(TextHAlignment alignment) {
     if (!box) {
         return;
     }
-    label_ = Label::create("", "Verdana", FontSize, {box->getScaleX(), box->getScaleY()}, alignment,
-                           TextVAlignment::Center);
+    label_ =
+        Label::create("", "Verdana", FontSize, {box->getScaleX(), box->getScaleY()}, alignment, TextVAlignment::Center);
     label_->setTextColor(Color3::Black);
     label_->setPosition(box->getPosition());
     box->getParent()->addChild(label_, LabelZOrder);

@@ -30,9 +30,8 @@ const Word setFlag("set-flag", [](Phone&, const Line& line) {
     inventory().setSystemFlag(line.integer(0), line.number(1, 1) != 0);
 });
 
-const Word setPoints("set-points", [](Phone&, const Line& line) {
-    inventory().addFp(line.integer(0) - inventory().getFp(), false);
-});
+const Word setPoints("set-points",
+                     [](Phone&, const Line& line) { inventory().addFp(line.integer(0) - inventory().getFp(), false); });
 
 const Word unlock("unlock", [](Phone&, const Line& line) {
     inventory().unlock(itemTypeOf(line.text(0)), line.integer(1), false);

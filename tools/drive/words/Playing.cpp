@@ -1,0 +1,87 @@
+// The words that play a stretch of the game by themselves.
+
+#include "drive/Word.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/FadeTransition.h"
+#include "quest/script/ScriptManager.h"
+#include "rules/inventory/Inventory.h"
+#include "ui/dialogs/DialogBase.h"
+#include "ui/scene/BaseScene.h"
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+constexpr const char* GrowingScene = "PlantScene";
+constexpr double LongestStartSeconds = 120;
+constexpr double GlanceSeconds = 0.25;
+
+bool isGrowingSceneOnItsWay() {
+    Scene* scene = Director::getInstance().getRunningScene();
+    if (const auto* fade = dynamic_cast<FadeTransition*>(scene)) {
+        scene = fade->getIncoming();
+    }
+    return Screen::classOf(*scene) == GrowingScene;
+}
+
+/// Agrees to whatever is asked, closes whatever else is open, and otherwise taps the screen.
+void moveOn(Phone& phone) {
+    const Screen screen;
+    if (screen.dialogs().empty()) {
+        phone.tap(BaseScene::getFullScreenCenter());
+    } else if (screen.topDialog() && screen.topDialog()->isWaiting()) {
+        if (const auto ok = screen.findWidget(DialogBase::OkButtonName)) {
+            phone.tap(ok->point);
+        } else {
+            phone.pressBack();
+        }
+    }
+}
+
+/// Loads the script state of a player who has seen every tutorial.
+void finishAllScripts() {
+    const GameDataObject<GameData::Script::Data> scripts("gd/sc.bin");
+    std::vector<int> ids;
+    for (const auto* script : orEmpty(scripts->entries())) {
+        ids.push_back(script->id());
+    }
+    msgpack::zone zone;
+    msgpack::object(std::tuple(0, -1, 0, -1, 0, ids), zone).convert(ScriptManager::getInstance());
+}
+
+void openAllFeatures() {
+    using enum SystemFlag;
+    for (const SystemFlag flag :
+         {SavingAllowed, TutorialFinished, SecondLogAvailable, LogListButtonEnabled, LibraryIndexButtonEnabled,
+          LicenseCardButtonEnabled, ItemButtonEnabled, OtasukeButtonEnabled, LibraryButtonEnabled, MuseumButtonEnabled,
+          QuestButtonEnabled, SecondItemTabEnabled, LockModeEnabled, ReplantModeEnabled, ReplantAcrossLogsEnabled,
+          ChangeLogButtonEnabled}) {
+        Inventory::getInstance().setSystemFlag(flag, true);
+    }
+}
+
+const Word start("start", [](Phone& phone, const Line& line) {
+    const bool unlocked = line.count() > 0;
+    if (unlocked && line.rest() != "unlocked") {
+        throw Failure("'start' takes only 'unlocked'");
+    }
+    for (double spent = 0; !phone.waitUntil(isGrowingSceneOnItsWay, GlanceSeconds); spent += GlanceSeconds) {
+        if (spent > LongestStartSeconds) {
+            throw Failure("The growing scene never came");
+        }
+        moveOn(phone);
+    }
+    // The scene has loaded the save by now, and runs no script until its fade is over.
+    if (unlocked) {
+        finishAllScripts();
+    }
+    phone.await(GrowingScene, [] { return Screen().sceneClass() == GrowingScene; });
+    if (unlocked) {
+        openAllFeatures();
+    }
+    phone.frame();
+});
+
+}  // namespace
+}  // namespace drive
