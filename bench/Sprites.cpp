@@ -62,7 +62,7 @@ public:
     /// Draws the vertices that drawNodes() left in GL.
     void drawPrebuilt() const {
         glClear(GL_COLOR_BUFFER_BIT);
-        Gpu::getInstance().draw(material_, 0, SpriteCount);
+        Gpu::getInstance().draw(material_, 0, SpriteCount, false);
         finish();
     }
 

@@ -23,7 +23,7 @@ void main() {
     texCoordAndRate = vec3(texCoord, position.z);
 })";
 
-// The bias holds on to the larger mipmap until it is reduced by nearly two, so a level is never stretched.
+// The bias holds on to the larger mipmap up to Gpu::MaxFullSizeReduction, so a level is never stretched.
 constexpr const char* FragmentShader = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -133,11 +133,11 @@ void Gpu::beginPass(std::span<const Quad> quads, const Rect& area) {
     glEnable(GL_BLEND);
 }
 
-void Gpu::draw(const Material& material, size_t firstQuad, size_t quadCount) {
+void Gpu::draw(const Material& material, size_t firstQuad, size_t quadCount, bool reduced) {
     const LinkedProgram& program = programs_[static_cast<size_t>(material.program)];
     glUseProgram(program.name);
     glUniform4fv(program.projection, 1, projection_.data());
-    (material.texture ? material.texture : white_.get())->bind();
+    (material.texture ? material.texture : white_.get())->bind(reduced);
     applyBlend(material.blend);
     pointAttributesAt(firstQuad);
     glDrawElements(GL_TRIANGLES, quadCount * 6, GL_UNSIGNED_SHORT, nullptr);

@@ -18,13 +18,16 @@ public:
     /// Four vertices to a quad must be within reach of 16-bit indices.
     static constexpr size_t MaxQuadsPerCall = 16384;
 
+    /// Up to this many texels to a pixel, the programs sample a texture at its full size.
+    static constexpr float MaxFullSizeReduction = 1.85f;
+
     /// Opens an offscreen surface when no window is open. Never destroyed, like the surface.
     static Gpu& getInstance();
 
     /// Uploads the quads of one pass, and maps `area` of the world to the viewport.
     void beginPass(std::span<const Quad> quads, const Rect& area);
-    /// One draw call for a run of the pass's quads.
-    void draw(const Material& material, size_t firstQuad, size_t quadCount);
+    /// One draw call for a run of the pass's quads; `reduced` when one of them needs its texture's mipmaps.
+    void draw(const Material& material, size_t firstQuad, size_t quadCount, bool reduced);
 
     /// Waits for the next pass, so that no destructor calls into a GL library that is already shutting down.
     void deleteTextureLater(unsigned name) { deadTextures_.push_back(name); }

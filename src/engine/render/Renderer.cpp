@@ -41,9 +41,21 @@ void Renderer::addQuads(const Material& material, std::span<const Quad> quads, c
         return;
     }
     for (const Quad& quad : quads) {
-        ++batchFor(material).quadCount;
+        Command& batch = batchFor(material);
+        ++batch.quadCount;
         transform(quads_.emplace_back(quad), toWorld);
+        batch.reduced = batch.reduced || (material.texture && isReduced(quads_.back(), *material.texture));
     }
+}
+
+bool Renderer::isReduced(const Quad& worldQuad, const Texture& texture) const {
+    const auto isReducedTowards = [&, &from = worldQuad.topLeft](const Vertex& to) {
+        const PixelSize size = texture.getPixelSize();
+        const Vec2 texels{(to.u - from.u) * size.width, (to.v - from.v) * size.height};
+        const Vec2 pixels{(to.x - from.x) * worldToPixels_.a, (to.y - from.y) * worldToPixels_.d};
+        return texels.length() > pixels.length() * Gpu::MaxFullSizeReduction;
+    };
+    return isReducedTowards(worldQuad.topRight) || isReducedTowards(worldQuad.bottomLeft);
 }
 
 Renderer::Command& Renderer::batchFor(const Material& material) {
@@ -94,7 +106,7 @@ void Renderer::submit(Color4 background) {
         if (command.custom) {
             command.custom();
         } else {
-            gpu.draw(command.material, command.firstQuad, command.quadCount);
+            gpu.draw(command.material, command.firstQuad, command.quadCount, command.reduced);
         }
     }
     glDisable(GL_SCISSOR_TEST);

@@ -65,9 +65,11 @@ private:
         size_t quadCount = 0;
         RefPtr<Texture> heldTexture;
         std::function<void()> custom;
+        bool reduced = false;
     };
 
     Command& batchFor(const Material& material);
+    bool isReduced(const Quad& worldQuad, const Texture& texture) const;
 
     Rect area_;
     Affine worldToPixels_;

@@ -44,21 +44,17 @@ size_t Texture::getBytes() const {
     return filter_ == Filter::Mipmapped ? bytes + bytes / 3 : bytes;
 }
 
-void Texture::setRepeating(bool repeating) {
-    repeating_ = repeating;
-    wrapChanged_ = true;
-}
-
-void Texture::bind() {
+void Texture::bind(bool reduced) {
     if (name_ == 0) {
         upload();
     }
     glBindTexture(GL_TEXTURE_2D, name_);
-    if (std::exchange(wrapChanged_, false)) {
-        const GLint wrap = repeating_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    }
+    const GLint wrap = repeating_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    // One level at a time: blending two doubles the work of a software rasteriser and only softens the picture.
+    const bool usesMipmaps = reduced && filter_ == Filter::Mipmapped;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, usesMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 void Texture::upload() {
@@ -67,12 +63,9 @@ void Texture::upload() {
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.getSize().width, image.getSize().height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.getPixels().data());
-    const bool mipmapped = filter_ == Filter::Mipmapped;
-    if (mipmapped) {
+    if (filter_ == Filter::Mipmapped) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
-    // One level at a time: blending two doubles the work of a software rasteriser and only softens the picture.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 

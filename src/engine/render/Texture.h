@@ -36,10 +36,10 @@ public:
     bool hasPremultipliedAlpha() const { return true; }
 
     /// Makes the picture repeat in both directions where a rectangle reaches beyond it.
-    void setRepeating(bool repeating);
+    void setRepeating(bool repeating) { repeating_ = repeating; }
 
-    /// Makes this GL's current texture, uploading it the first time.
-    void bind();
+    /// Makes this GL's current texture, uploading it the first time. Sampling is cheaper unless it is shown `reduced`.
+    void bind(bool reduced);
 
 private:
     Texture(PixelSize size, PixelSource source, Filter filter);
@@ -52,7 +52,6 @@ private:
     Filter filter_;
     unsigned name_ = 0;
     bool repeating_ = false;
-    bool wrapChanged_ = true;
 };
 
 }  // namespace engine
