@@ -143,15 +143,20 @@ float TextLayout::getCaretX(size_t byte) const {
     return toPoints(caret.x);
 }
 
+float TextLayout::getBaseline() const {
+    return toPoints(pango_layout_get_baseline(layout_.get()));
+}
+
 Image TextLayout::rasterize(PixelSize size, Vec2 origin, float pixelsPerPoint) const {
-    Image image(size);
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.getPixels().data()),
-                                            CAIRO_FORMAT_ARGB32, size.width, size.height, size.width * sizeof(Color4));
-    cairo_t* cairo = cairo_create(surface);
-    cairo_translate(cairo, origin.x, origin.y);
-    cairo_scale(cairo, pixelsPerPoint, pixelsPerPoint);
-    cairo_set_source_rgb(cairo, 1, 1, 1);
+    return paintImage(size, [&](cairo_t* cairo) {
+        cairo_translate(cairo, origin.x, origin.y);
+        cairo_scale(cairo, pixelsPerPoint, pixelsPerPoint);
+        cairo_set_source_rgb(cairo, 1, 1, 1);
+        paint(cairo);
+    });
+}
+
+void TextLayout::paint(cairo_t* cairo) const {
     if (hasColors_) {
         pango_cairo_show_layout(cairo, layout_.get());
     } else {
@@ -159,6 +164,15 @@ Image TextLayout::rasterize(PixelSize size, Vec2 origin, float pixelsPerPoint) c
         pango_cairo_layout_path(cairo, layout_.get());
         cairo_fill(cairo);
     }
+}
+
+Image paintImage(PixelSize size, const std::function<void(cairo_t*)>& painter) {
+    Image image(size);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.getPixels().data()),
+                                            CAIRO_FORMAT_ARGB32, size.width, size.height, size.width * sizeof(Color4));
+    cairo_t* cairo = cairo_create(surface);
+    painter(cairo);
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/render/Image.h"
 #include "engine/text/TextAlignment.h"
 
+struct _cairo;
 struct _PangoLayout;
 
 namespace engine {
@@ -51,6 +53,8 @@ public:
     /// Round everything that is painted.
     Rect getInkRect() const;
     bool hasMissingGlyph() const;
+    /// Of the first line.
+    float getBaseline() const;
 
     /// The byte at which the character under the point begins.
     std::optional<size_t> findByteAt(Vec2 point) const;
@@ -59,10 +63,15 @@ public:
 
     /// Paints the text, white where no span says otherwise, with the layout's origin at `origin` pixels.
     Image rasterize(PixelSize size, Vec2 origin, float pixelsPerPoint) const;
+    /// Paints the text at the context's origin, in its source colour where no span says otherwise.
+    void paint(_cairo* cairo) const;
 
 private:
     std::shared_ptr<_PangoLayout> layout_;
     bool hasColors_ = false;
 };
+
+/// A picture of what `painter` draws with Cairo, in pixels from the top-left corner.
+Image paintImage(PixelSize size, const std::function<void(_cairo*)>& painter);
 
 }  // namespace engine
