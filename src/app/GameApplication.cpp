@@ -17,6 +17,7 @@
 #include "quest/script/ScriptManager.h"
 #include "rules/inventory/Inventory.h"
 #include "rules/quests/RewardPanelManager.h"
+#include "scene/plant/PlantScene.h"
 #include "ui/messages/MessageManager.h"
 #include "ui/scene/BaseScene.h"
 
@@ -88,7 +89,7 @@ bool GameApplication::applicationDidFinishLaunching() {
         PermanentTextures::getInstance().addTexture(atlas);
     }
 
-    Scene* first = create<BaseScene>();  // TODO(start-up): the launch screen
+    Scene* first = PlantScene::createScene();  // TODO(start-up): the launch screen
     if (!first) {
         return false;
     }

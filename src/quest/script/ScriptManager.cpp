@@ -13,6 +13,7 @@
 #include "rules/inventory/Inventory.h"
 #include "rules/log/PlantLogic.h"
 #include "rules/quests/RewardPanelManager.h"
+#include "scene/plant/PlantScene.h"
 #include "ui/dialogs/Finger.h"
 #include "ui/scene/BaseScene.h"
 
@@ -41,7 +42,7 @@ bool holds(const StartCondition* condition) {
         case StartConditionType::MuseumUnconfirmed:
             return FunglingNewFlagManager::getInstance().isMuseumUnconfirmedFlagOn();
         case StartConditionType::MoldedWoodShown:
-            return false;  // TODO(growing scene): the running scene is a PlantScene and isMoldedWoodShown().
+            return PlantScene::getRunning() && PlantScene::getRunning()->isMoldedWoodShown();
     }
     return false;
 }

@@ -13,6 +13,7 @@
 #include "foundation/text/LocalizeManager.h"
 #include "foundation/text/StringTableData.h"
 #include "platform/Services.h"
+#include "scene/plant/PlantScene.h"
 
 using GameData::ItemList::ItemEntry;
 using GameEnums::ItemType;
@@ -101,7 +102,9 @@ void processSystemFlagSetEvent(SystemFlag flag, bool isSet) {
             break;
         case SystemFlag::SecondLogAvailable: GameApplication::updateLandscapeSetting(); break;
         case SystemFlag::ChangeLogButtonEnabled:
-            // TODO(growing scene): PlantScene::layoutUi(), if that is the running scene.
+            if (PlantScene* scene = PlantScene::getRunning()) {
+                scene->layoutUi();
+            }
             break;
         default: break;
     }

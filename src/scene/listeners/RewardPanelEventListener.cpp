@@ -3,26 +3,38 @@
 #include <string>
 
 #include "foundation/events/EventQueue.h"
+#include "quest/script/ScriptManager.h"
+#include "scene/plant/PlantScene.h"
 #include "ui/PauseManager.h"
+#include "ui/messages/MessageDialogFactory.h"
 
 namespace {
 
 /// The manager asks again in every frame, so a reminder that would interrupt the player simply waits.
 bool isPlayerFree() {
-    // TODO(growing scene): also, the running scene is the growing scene, its entering transition has finished and
-    // its modal layer is empty.
-    // TODO(scripts): also, ScriptManager::isScriptFinished(10) and ScriptManager::isIdle().
-    return EventQueue::getInstance().isIdle() && !PauseManager::getInstance().isPaused();
+    const PlantScene* scene = PlantScene::getRunning();
+    if (!scene || !scene->isTransitionFinished() || !scene->isModalLayerEmpty()) {
+        return false;
+    }
+    const ScriptManager& scripts = ScriptManager::getInstance();
+    return scripts.isScriptFinished(ScriptManager::QuestTutorialScriptId) && scripts.isIdle() &&
+           EventQueue::getInstance().isIdle() && !PauseManager::getInstance().isPaused();
+}
+
+void resetReminderTimer() {
+    RewardPanelManager::getInstance().resetReminderTimer();
 }
 
 void remind() {
     if (!isPlayerFree()) {
         return;
     }
-    // TODO(messages): show the message "QUEST_REMIND_MESSAGE" as a modal dialog.
-    // TODO(quest screens): when it closes, whatever its answer, and the growing scene still runs, show a
-    // RewardPanelDialog over the scene's logs; when that closes, reset the reminder timer again.
-    RewardPanelManager::getInstance().resetReminderTimer();
+    MessageDialogFactory::show("QUEST_REMIND_MESSAGE", [](int) {
+        if (PlantScene* scene = PlantScene::getRunning()) {
+            scene->openRewardPanelDialog([](int) { resetReminderTimer(); });
+        }
+    });
+    resetReminderTimer();
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ constexpr const char* HeaterAnimPathFormat = "gr/anim/garden/heater/heater_{:#03
 constexpr const char* BoxAnimPathFormat = "gr/anim/garden/box_{:#03d}.bin";
 
 AnimationSpriteNode* load(const char* pathFormat, std::uint32_t id) {
-    return AnimationSpriteNode::create(fmt::format(fmt::runtime(pathFormat), id));
+    return AnimationSpriteNode::createOrEmpty(fmt::format(fmt::runtime(pathFormat), id));
 }
 
 }  // namespace

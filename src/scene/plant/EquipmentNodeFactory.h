@@ -4,7 +4,8 @@
 
 class AnimationSpriteNode;
 
-/// Makes the pictures of the things in a growing box. A file that cannot be loaded gives null.
+/// Makes the pictures of the things in a growing box. A file that cannot be loaded gives a node
+/// without parts.
 class EquipmentNodeFactory {
 public:
     enum class EquipmentType { Background, Wood, Light, Humidifier, Heater, Box };

@@ -50,3 +50,10 @@ void Finger::setFingerPosition(Vec2 offset, bool turn) {
         fingerNode_->setPosition(offset);
     }
 }
+
+void Finger::pointAt(Node& target, Vec2 position, Vec2 offset) {
+    setFingerType(Type::Point);
+    setPosition(position);
+    setFingerPosition(offset, true);
+    target.addChild(this);
+}

@@ -18,6 +18,8 @@ public:
     void setFingerRotation(float degrees);
     /// Moves the picture away from this node's origin; with `turn` it points back there.
     void setFingerPosition(engine::Vec2 offset, bool turn);
+    /// Attaches the pointing hand at `position` in `target`, pointing back there from `offset`.
+    void pointAt(engine::Node& target, engine::Vec2 position, engine::Vec2 offset);
 
 private:
     Type fingerType_ = Type::None;

@@ -12,4 +12,7 @@ public:
 
 protected:
     ~ITutor() = default;
+
+    /// The first parameter says what to point at; -1 without one.
+    static int spotOf(const std::vector<int>& params) { return params.empty() ? -1 : params.front(); }
 };

@@ -171,9 +171,9 @@ TEST_F(NodeAdapters, EquipmentIsLookedUpByTypeAndId) {
                                      {Type::Humidifier, "humidifier/humidifier"},
                                      {Type::Heater, "heater/heater"},
                                      {Type::Box, "box"}}) {
-        EXPECT_EQ(EquipmentNodeFactory::createNode(type, 13), nullptr) << file;
+        EXPECT_EQ(EquipmentNodeFactory::createNode(type, 13)->getNumberOfNodes(), 0) << file;
         writeAnimation(game, fmt::format("gr/anim/garden/{}_012.bin", file), {{{"root"}}});
-        EXPECT_NE(EquipmentNodeFactory::createNode(type, 12), nullptr) << file;
+        EXPECT_NE(EquipmentNodeFactory::createNode(type, 12)->getNumberOfNodes(), 0) << file;
     }
 }
 

@@ -1,0 +1,292 @@
+#include "scene/plant/PlantLayer.h"
+
+#include <algorithm>
+
+#include "animation/AnimationSpriteNode.h"
+#include "animation/effects/OrbEffect.h"
+#include "quest/script/ScriptManager.h"
+#include "rules/inventory/Inventory.h"
+#include "rules/log/PlantLogic.h"
+#include "scene/plant/BoxNodeAdapter.h"
+#include "scene/plant/FunglingNodeAdapter.h"
+#include "scene/plant/MoldNodeAdapter.h"
+#include "scene/plant/PlantLogicDelegateForLayer.h"
+#include "scene/plant/WoodNodeAdapter.h"
+#include "ui/dialogs/Finger.h"
+#include "ui/scene/BaseScene.h"
+
+using namespace engine;
+using EquipmentType = EquipmentNodeFactory::EquipmentType;
+
+namespace {
+
+enum ZOrder {
+    BackgroundZ = 100,
+    HangingZ = 200,
+    WoodZ = 300,
+    HeaterZ = 400,
+    BoxRearZ = 500,
+    HarvestingZ = 650,
+    BoxFrontZ = 700,
+    EffectZ = 800,
+    FingerZ = 900,
+};
+
+enum Spot { Harvest = 0, FirstMold = 1 };
+
+constexpr float NormalWidth = 640;
+constexpr float ZoomWidth = 800;
+/// What the normal layout cuts off each side of the background.
+constexpr float SideMargin = (ZoomWidth - NormalWidth) / 2;
+
+/// Between these heights the log rises above the middle, and the background slides up to its full height.
+constexpr float ShortHeight = 960;
+constexpr float TallHeight = 1136;
+constexpr float TallWoodLift = 80;
+constexpr float BackgroundSlideDivisor = 1.5f;
+
+/// From the log's middle up to their lowest points.
+constexpr float LightClearance = 190;
+constexpr float HumidifierClearance = 200;
+/// In a layer at least this wide for its height, both hang lower.
+constexpr float WideAspect = 0.7425f;
+constexpr float WideDrop = 60;
+
+void hidePart(AnimationSpriteNode& layout, const char* name) {
+    layout.disableUpdating(name, AnimationSpriteNode::DirtyFlag::Visible);
+    layout.part(name)->setVisible(false);
+}
+
+/// In the layout's own space. A part without a picture of its own is measured by what it holds.
+float getBottomOfPart(AnimationSpriteNode& layout, const char* name) {
+    const Node* part = layout.part(name);
+    const Rect own = part->getWorldBoundingBox();
+    return layout.convertToNodeSpace((own.isEmpty() ? part->getCascadeBoundingBox() : own).origin()).y;
+}
+
+}  // namespace
+
+bool PlantLayer::init(int plantIndex, Size size, LayoutType type) {
+    addChild(root_ = engine::create<Node>());
+    root_->addChild(harvesting_ = ClippingRectangleNode::create(), HarvestingZ);
+    createEnvironmentEffects();
+
+    log_ = PlantLogic::create(std::make_unique<PlantLogicDelegateForLayer>(*this));
+    log_->plantIndex = plantIndex;
+    log_->initialize(plantIndex);
+    resizeLayer(size, type);
+    if (plantIndex == 0) {
+        ScriptManager::getInstance().registerTutor("Plant", this);
+    }
+    return true;
+}
+
+// A layer that never came on stage has had no onExit(), and others may still hold its log.
+PlantLayer::~PlantLayer() {
+    log_->setDelegate(nullptr);
+}
+
+void PlantLayer::onExit() {
+    ClippingRectangleNode::onExit();
+    log_->setDelegate(nullptr);
+}
+
+void PlantLayer::update(float dt) {
+    if (log_->plantIndex == 0 || Inventory::getInstance().getSystemFlag(SystemFlag::SeasonsLogStarted)) {
+        log_->update(dt);
+    }
+}
+
+Size PlantLayer::getContentSize() const {
+    return root_ ? root_->getContentSize() * root_->getScale() : Size{};
+}
+
+bool PlantLayer::showFinger(Finger* finger, const std::vector<int>& params) {
+    const auto attach = [&](Finger::Type type, Vec2 worldPoint) {
+        finger->setFingerType(type);
+        finger->setPosition(convertToNodeSpace(worldPoint));
+        finger->setFingerPosition({}, false);
+        finger->setScale(BaseScene::getUiScale() / getScale());
+        addChild(finger, FingerZ);
+    };
+    switch (spotOf(params)) {
+        case Harvest:
+            attach(Finger::Type::Harvest, wood_->convertToWorldSpace({}));
+            finger->setFingerRotation(-90);
+            return true;
+        case FirstMold:
+            if (const std::vector<Vec2> molds = log_->getLivingMoldsPositions(); !molds.empty()) {
+                attach(Finger::Type::TapMold, molds.front());
+            }
+            return true;
+        default: return false;
+    }
+}
+
+// The pieces
+
+void PlantLayer::refreshEquipments() {
+    log_->refreshEquipments();
+    refreshEnvironmentEffects();
+}
+
+void PlantLayer::updateAllPlantEquipments() {
+    const WoodState& wood = Inventory::getInstance().getWoodState(log_->getWoodId());
+    for (const GameEnums::ItemType type : GameEnums::EquipmentTypes) {
+        log_->setEquipment(type, wood.getEquipmentId(type));
+    }
+}
+
+void PlantLayer::createEnvironmentEffects() {
+    lampGlow_ = AnimationSpriteNode::createOrEmpty("gr/anim/garden/light/light_effect_02.bin");
+    woodGlow_ = AnimationSpriteNode::createOrEmpty("gr/anim/garden/light/light_effect_03.bin");
+    orb_ = OrbEffect::create();
+    for (Node* effect : std::initializer_list<Node*>{lampGlow_, woodGlow_, orb_}) {
+        root_->addChild(effect, EffectZ);
+    }
+}
+
+void PlantLayer::refreshEnvironmentEffects() {
+    if (const Node* bulb = light_ ? light_->getNodeByName("light_effect_01") : nullptr) {
+        lampGlow_->setPosition(originOf(*bulb));
+    }
+    if (wood_) {
+        woodGlow_->setPosition(originOf(*wood_));
+    }
+    if (orb_) {
+        orb_->setPosition(root_->getContentSize().center());
+    }
+}
+
+void PlantLayer::replacePiece(Piece& piece, EquipmentType type, std::uint32_t id, int zOrder) {
+    root_->removeChild(piece);
+    piece = EquipmentNodeFactory::createNode(type, id);
+    if (type != EquipmentType::Wood) {
+        piece->setShader(ShaderUtils::ShaderType::Normal);
+    }
+    root_->addChild(piece, zOrder);
+}
+
+void PlantLayer::setupBackground(std::uint32_t id) {
+    replacePiece(background_, EquipmentType::Background, id, BackgroundZ);
+    placeBackground();
+    setupBox(id);
+}
+
+void PlantLayer::setupLight(std::uint32_t id) {
+    replacePiece(light_, EquipmentType::Light, id, HangingZ);
+    placeLight();
+    // Another light has its bulb elsewhere.
+    refreshEnvironmentEffects();
+}
+
+void PlantLayer::setupHumidifier(std::uint32_t id) {
+    replacePiece(humidifier_, EquipmentType::Humidifier, id, HangingZ);
+    placeHumidifier();
+}
+
+void PlantLayer::setupHeater(std::uint32_t id) {
+    replacePiece(heater_, EquipmentType::Heater, id, HeaterZ);
+    placeHeater();
+}
+
+void PlantLayer::setupBox(std::uint32_t id) {
+    replacePiece(boxRear_, EquipmentType::Box, id, BoxRearZ);
+    replacePiece(boxFront_, EquipmentType::Box, id, BoxFrontZ);
+    hidePart(*boxRear_, "front");
+    hidePart(*boxFront_, "back");
+    placeBox();
+}
+
+void PlantLayer::setupWood(std::uint32_t id) {
+    replacePiece(wood_, EquipmentType::Wood, id, WoodZ);
+    placeWood();
+}
+
+std::unique_ptr<IWoodNodeAdapter> PlantLayer::createWoodNode() {
+    return std::make_unique<WoodNodeAdapter>(wood_);
+}
+
+std::unique_ptr<IFunglingNodeAdapter> PlantLayer::createFunglingNode() {
+    return std::make_unique<FunglingNodeAdapter>(harvesting_);
+}
+
+std::unique_ptr<IBoxNodeAdapter> PlantLayer::createBoxNode() {
+    return std::make_unique<BoxNodeAdapter>(boxRear_, boxFront_);
+}
+
+std::unique_ptr<IMoldNodeAdapter> PlantLayer::createMoldNode(int slot) {
+    Node* place = wood_->part(WoodNodeAdapter::getMoldPartName(slot));
+    Node* container = engine::create<Node>();
+    place->removeAllChildren();
+    place->addChild(container);
+    return std::make_unique<MoldNodeAdapter>(container);
+}
+
+// Their places
+
+void PlantLayer::resizeLayer(Size size, LayoutType type) {
+    layoutType_ = type;
+    const float scale = size.width / (type == LayoutType::Normal ? NormalWidth : ZoomWidth);
+    root_->setContentSize(size / scale);
+    root_->setScale(scale);
+    layoutEquipments();
+    setClippingRegion(Rect::of({}, size));
+}
+
+void PlantLayer::layoutEquipments() {
+    placeBackground();
+    placeWood();
+    placeLight();
+    placeHumidifier();
+    placeHeater();
+    placeBox();
+}
+
+void PlantLayer::placeBackground() {
+    const float missingHeight = std::max(TallHeight - root_->getContentSize().height, 0.f);
+    background_->setPosition(getSideInset() - SideMargin, -missingHeight / BackgroundSlideDivisor);
+}
+
+void PlantLayer::placeWood() {
+    wood_->setPosition(root_->getContentSize().width / 2, getWoodY());
+}
+
+void PlantLayer::placeLight() {
+    light_->setPosition(getSideInset(), getHangingY() + LightClearance - getBottomOfPart(*light_, "light"));
+}
+
+void PlantLayer::placeHumidifier() {
+    humidifier_->setPosition(root_->getContentSize().width - getSideInset(),
+                             getHangingY() + HumidifierClearance - humidifier_->getRelativeRect().y);
+}
+
+void PlantLayer::placeHeater() {
+    heater_->setPosition(originOf(*background_->part("null_heater")));
+}
+
+void PlantLayer::placeBox() {
+    const Vec2 place = originOf(*background_->part("null_box"));
+    boxRear_->setPosition(place);
+    boxFront_->setPosition(place);
+    harvesting_->setClippingRegion(Rect::of({0, originOf(*boxRear_->part("vanish")).y}, root_->getContentSize()));
+}
+
+Vec2 PlantLayer::originOf(const Node& node) const {
+    return root_->convertToNodeSpace(node.convertToWorldSpace(node.getAnchorPointInPoints()));
+}
+
+float PlantLayer::getWoodY() const {
+    const float height = root_->getContentSize().height;
+    const float tallness = std::clamp((height - ShortHeight) / (TallHeight - ShortHeight), 0.f, 1.f);
+    return height / 2 + TallWoodLift * tallness;
+}
+
+float PlantLayer::getHangingY() const {
+    const Size size = root_->getContentSize();
+    return getWoodY() - (size.width < WideAspect * size.height ? 0 : WideDrop);
+}
+
+float PlantLayer::getSideInset() const {
+    return layoutType_ == LayoutType::Normal ? 0 : SideMargin;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/ClippingRectangleNode.h"
+#include "foundation/CreateFunc.h"
+#include "scene/plant/EquipmentNodeFactory.h"
+#include "ui/dialogs/ITutor.h"
+
+class IBoxNodeAdapter;
+class IFunglingNodeAdapter;
+class IMoldNodeAdapter;
+class IWoodNodeAdapter;
+class PlantLogic;
+
+/// The view of one log, and the owner of its simulation, which has it build the background, the box, the equipment
+/// and the log itself.
+class PlantLayer : public engine::ClippingRectangleNode, public ITutor, public rktlib::create_func<PlantLayer> {
+public:
+    using rktlib::create_func<PlantLayer>::create;
+
+    enum class LayoutType {
+        Normal,  ///< the middle of the background
+        Zoom,    ///< its whole width, for half of a landscape screen
+    };
+
+    ~PlantLayer() override;
+    bool init(int plantIndex, engine::Size size, LayoutType type);
+    /// From here on the simulation drives no view and must not run.
+    void onExit() override;
+    /// Runs the simulation; the scene calls it once a frame.
+    void update(float dt) override;
+    engine::Size getContentSize() const override;
+
+    const std::shared_ptr<PlantLogic>& getPlantLogic() const { return log_; }
+
+    /// Follow it with refreshEquipments().
+    void resizeLayer(engine::Size size, LayoutType type);
+    /// Builds every piece anew.
+    void refreshEquipments();
+    /// Shows the equipment that the inventory has chosen for this kind of log.
+    void updateAllPlantEquipments();
+
+    /// 0: swipe across the log. 1: tap the first mold.
+    bool showFinger(Finger* finger, const std::vector<int>& params) override;
+
+    // For the simulation. The background must come before the box and the heater.
+
+    void setupBackground(std::uint32_t id);
+    void setupLight(std::uint32_t id);
+    void setupHumidifier(std::uint32_t id);
+    void setupHeater(std::uint32_t id);
+    void setupBox(std::uint32_t id);
+    void setupWood(std::uint32_t id);
+
+    std::unique_ptr<IWoodNodeAdapter> createWoodNode();
+    std::unique_ptr<IFunglingNodeAdapter> createFunglingNode();
+    std::unique_ptr<IBoxNodeAdapter> createBoxNode();
+    std::unique_ptr<IMoldNodeAdapter> createMoldNode(int slot);
+
+private:
+    using Piece = engine::RefPtr<AnimationSpriteNode>;
+
+    void createEnvironmentEffects();
+    void refreshEnvironmentEffects();
+    void replacePiece(Piece& piece, EquipmentNodeFactory::EquipmentType type, std::uint32_t id, int zOrder);
+
+    void layoutEquipments();
+    void placeBackground();
+    void placeWood();
+    void placeLight();
+    void placeHumidifier();
+    void placeHeater();
+    void placeBox();
+
+    // In the root's space.
+    engine::Vec2 originOf(const engine::Node& node) const;
+    float getWoodY() const;
+    /// The height from which the light and the humidifier are measured.
+    float getHangingY() const;
+    /// How far inside the layer's edges they hang.
+    float getSideInset() const;
+
+    LayoutType layoutType_ = LayoutType::Normal;
+    std::shared_ptr<PlantLogic> log_;
+    engine::RefPtr<engine::Node> root_;  ///< its size is the design size, and its scale fits that to the layer
+    Piece background_;
+    Piece light_;
+    Piece humidifier_;
+    Piece heater_;
+    Piece boxRear_;
+    Piece boxFront_;
+    Piece wood_;
+    Piece lampGlow_;
+    Piece woodGlow_;
+    engine::RefPtr<engine::Node> orb_;
+    /// Holds the creatures in flight, and cuts them off inside the box.
+    engine::RefPtr<engine::ClippingRectangleNode> harvesting_;
+};

@@ -1,0 +1,111 @@
+// The commands of the growing scene's panels, and the screens they open.
+
+#include "foundation/data/GameDataManager.h"
+#include "foundation/rotation/DeviceRotationManager.h"
+#include "rules/log/PlantLogic.h"
+#include "scene/plant/Garden.h"
+#include "scene/plant/PlantScene.h"
+#include "ui/PauseManager.h"
+#include "ui/dialogs/DialogUtils.h"
+
+// TODO(start-up): include
+
+// TODO(museum): include
+
+// TODO(log dialogs): include
+
+// TODO(items): include
+
+// TODO(encyclopedia): include
+
+// TODO(player card): include
+
+// TODO(quest screens): include
+
+// TODO(assistance): include
+
+// TODO(settings): include
+
+namespace {
+
+[[maybe_unused]] void settingsClosed(int result) {
+    if (result != DialogBase::ResultCancel) {
+        DeviceRotationManager::getInstance().reevaluateScreenSize();
+    }
+}
+
+}  // namespace
+
+void PlantScene::runCommand(UiEvent::EventType command) {
+    using enum UiEvent::EventType;
+    switch (command) {
+        case None: break;
+        case OpenLogList: openEquipmentDialogCommon(Garden::getPrimaryPlantId()); break;
+        case ReturnToTitle: returnToTitle(); break;
+        case OpenSettings: openSettingsDialog(); break;
+        case OpenPlayerCard: openLicenseDialog(); break;
+        case EnterLockMode: setMode(Mode::Lock); break;
+        case OpenLibraryIndex: openDaizukan(); break;
+        case OpenItems: openItemDialog(); break;
+        case OpenQuests: openRewardPanelDialog(); break;
+        case OpenMuseum: openMuseum(); break;
+        case OpenLibraryOfFirstLogShown: openZukanDialog(garden_->getPlantsInLayout().front()); break;
+        case OpenLibraryOfSeasonalLog: openZukanDialog(Garden::SeasonalPlant); break;
+        case UseAssistance: tryToUseOtasuke(); break;
+        case ChangeLog: requestToChangePlant(); break;
+        case EnterReplantMode: setMode(Mode::Replant); break;
+    }
+}
+
+void PlantScene::returnToTitle() {
+    // TODO(start-up): replaceScene(TitleScene::createScene);
+}
+
+void PlantScene::openMuseum() {
+    if (!PauseManager::getInstance().isPaused()) {
+        // TODO(museum): replaceScene(MuseumScene::createScene);
+    }
+}
+
+void PlantScene::openEquipmentDialogForSpecificWood(unsigned int woodId) {
+    if (const auto* wood = GameDataManager::getInstance().findItem(GameEnums::ItemType::Wood, woodId)) {
+        openEquipmentDialogCommon(static_cast<int>(wood->parameter()));
+    }
+}
+
+void PlantScene::openEquipmentDialogCommon([[maybe_unused]] int plant) {
+    // TODO(log dialogs): garden_->isDual() ? EquipmentDualList of both logs : EquipmentList of getPlantLogics()[plant]
+}
+
+void PlantScene::openItemDialog() {
+    // TODO(items): DialogUtils::showAsModal(ItemDialog::create(getPlantLogics()));
+}
+
+void PlantScene::openDaizukan() {
+    // TODO(encyclopedia): garden_->isDual() ? DaiZukanDual : DaiZukan of PlantType::Both, for browsing
+}
+
+void PlantScene::openZukanDialog([[maybe_unused]] int plant) {
+    // TODO(encyclopedia): LibraryFunglingListDialog of garden_->getLog(plant).getWoodId(), for browsing
+}
+
+void PlantScene::openLicenseDialog() {
+    // TODO(player card): DialogUtils::showAsModal(LicenseCard::create());
+}
+
+void PlantScene::openRewardPanelDialog([[maybe_unused]] DialogBase::CloseCallback onClose) {
+    // TODO(quest screens): DialogUtils::showAsModal(RewardPanelDialog::create(getPlantLogics(), std::move(onClose)));
+}
+
+void PlantScene::tryToUseOtasuke() {
+    // TODO(assistance): JiiOtasukeDialog::show(getPlantLogics());
+}
+
+void PlantScene::openSettingsDialog() {
+    // TODO(settings): DialogUtils::showAsModal(SettingsDialog::create(false, settingsClosed));
+}
+
+// This scene is not the running one yet, so the dialog cannot show itself.
+void PlantScene::openSettingsDialogInstantly() {
+    // TODO(settings): SettingsDialog::create(true, settingsClosed), its update(0), then addChildAsModalDialog()
+}

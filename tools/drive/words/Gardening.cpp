@@ -1,0 +1,105 @@
+// The words for the logs of the growing scene. A place is a log, 0 or 1, and one of its slots, 0 to 26.
+
+#include <algorithm>
+
+#include "drive/Word.h"
+#include "foundation/bridge/VersionUtils.h"
+#include "rules/log/PlantLogic.h"
+#include "scene/plant/FunglingNodeAdapter.h"
+#include "scene/plant/PlantScene.h"
+
+using namespace engine;
+using GameObject::Fungling;
+
+namespace drive {
+namespace {
+
+constexpr double SecondsPerSlot = 0.05;
+/// Within reach of a touch whatever stands on the slot, and below the feet of the row above.
+constexpr Vec2 TouchOffset{0, 8};
+/// How far above the finger the shovel drops, in the device's points.
+constexpr float ShovelLift = 50;
+
+const PlantScene::Logs& logs() {
+    const PlantScene* scene = PlantScene::getRunning();
+    if (!scene) {
+        throw Failure("The growing scene is not running");
+    }
+    return scene->getPlantLogics();
+}
+
+PlantLogic& logOf(const Line& line, std::size_t index) {
+    if (line.integer(index) < 0 || line.integer(index) >= std::ssize(logs())) {
+        throw Failure("There is no log {}", line.text(index));
+    }
+    return *logs()[line.integer(index)];
+}
+
+Fungling& placeOf(const Line& line, std::size_t index) {
+    const int slot = line.integer(index + 1);
+    if (slot < 0 || slot >= PlantLogic::SlotCount) {
+        throw Failure("There is no slot {}", slot);
+    }
+    return logOf(line, index).getFungling(slot);
+}
+
+const Node& nodeOf(const Fungling& slot) {
+    return *dynamic_cast<FunglingNodeAdapter&>(slot.getAdapter()).getRootNode();
+}
+
+Vec2 pointOf(const Fungling& slot) {
+    return nodeOf(slot).convertToWorldSpace(TouchOffset);
+}
+
+void awaitLandings(Phone& phone) {
+    phone.await("the landings", [] { return std::ranges::all_of(logs(), &PlantLogic::canSave); });
+}
+
+const Word sweep("sweep", [](Phone& phone, const Line&) {
+    awaitLandings(phone);
+    std::vector<Vec2> path;
+    for (const auto& log : logs()) {
+        for (int slot = 0; slot < PlantLogic::SlotCount; ++slot) {
+            if (const Fungling& fungling = log->getFungling(slot); nodeOf(fungling).isVisibleInTree()) {
+                // Twice, so that the finger rests there for some frames.
+                path.insert(path.end(), 2, pointOf(fungling));
+            }
+        }
+    }
+    phone.drag(path, SecondsPerSlot * static_cast<double>(path.size()) / 2);
+    awaitLandings(phone);
+});
+
+const Word tapSlot("tap-slot", [](Phone& phone, const Line& line) { phone.tap(pointOf(placeOf(line, 0))); });
+
+const Word dragSlot("drag-slot", [](Phone& phone, const Line& line) {
+    const Vec2 end = pointOf(placeOf(line, 2)) - Vec2{0, VersionUtils::pointsToPixels(ShovelLift)};
+    phone.drag({pointOf(placeOf(line, 0)), end}, 0.5);
+});
+
+const Word fillLog("fill-log", [](Phone& phone, const Line& line) {
+    logOf(line, 0).fillWoodWithFunglings(static_cast<int>(line.number(1, 0)));
+    phone.frame();
+});
+
+const Word expectGrown("expect-grown", [](Phone&, const Line& line) {
+    PlantLogic& log = logOf(line, 0);
+    int grown = 0;
+    for (int slot = 0; slot < PlantLogic::SlotCount; ++slot) {
+        grown += log.getFungling(slot).isAdultOrDry();
+    }
+    if (grown < line.number(1) || grown > line.number(2, line.number(1))) {
+        throw Failure("{} are grown", grown);
+    }
+});
+
+const Word expectSlot("expect-slot", [](Phone&, const Line& line) {
+    const Fungling& slot = placeOf(line, 0);
+    const std::string state = !slot.isAdultOrDry() ? "bare" : slot.isLocked() ? "locked" : "grown";
+    if (state != line.text(2)) {
+        throw Failure("The slot is {}", state);
+    }
+});
+
+}  // namespace
+}  // namespace drive
