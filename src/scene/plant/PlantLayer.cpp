@@ -57,11 +57,9 @@ void hidePart(AnimationSpriteNode& layout, const char* name) {
     layout.part(name)->setVisible(false);
 }
 
-/// In the layout's own space. A part without a picture of its own is measured by what it holds.
+/// In the layout's own space.
 float getBottomOfPart(AnimationSpriteNode& layout, const char* name) {
-    const Node* part = layout.part(name);
-    const Rect own = part->getWorldBoundingBox();
-    return layout.convertToNodeSpace((own.isEmpty() ? part->getCascadeBoundingBox() : own).origin()).y;
+    return layout.convertToNodeSpace(layout.part(name)->getWorldBoundingBox().origin()).y;
 }
 
 }  // namespace
