@@ -28,7 +28,8 @@ struct SceneBlocks {
 
     /// With the managers' blocks, in the order of the file.
     GameStateKeeper::Blocks all() {
-        return {&ScriptManager::getInstance(),      &logs, &Inventory::getInstance(), &events,
+        return {&ScriptManager::getInstance(),      &logs,
+                &Inventory::getInstance(),          &events,
                 &PreferencesManager::getInstance(), &RewardPanelManager::getInstance()};
     }
 };
