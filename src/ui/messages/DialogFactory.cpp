@@ -3,6 +3,8 @@
 #include <map>
 
 #include "ui/banners/GetNotification.h"
+#include "ui/banners/MedalGetNotification.h"
+#include "ui/banners/NewFunglingNotification.h"
 #include "ui/banners/Storyboard.h"
 #include "ui/messages/MessageDialogFactory.h"
 
@@ -14,8 +16,8 @@ const std::map<std::string, Creator> Creators = {
     {"Message", MessageDialogFactory::createFromStringArgs},
     {"Get", GetNotification::createFromStringArgs},
     {"Storyboard", Storyboard::createFromStringArgs},
-
-    // TODO(banners): "NewFungling", "MedalGet"
+    {"NewFungling", NewFunglingNotification::createFromStringArgs},
+    {"MedalGet", MedalGetNotification::createFromStringArgs},
 
     // TODO(items): "ItemUnlock", "ItemGet", "WoodUnlock"
 

@@ -1,0 +1,40 @@
+#include "ui/banners/NewFunglingNotification.h"
+
+#include "animation/AnimationSpriteNode.h"
+#include "rules/inventory/Inventory.h"
+#include "ui/widgets/AnimationSpriteNodeUtils.h"
+#include "ui/widgets/UiTable.h"
+
+namespace {
+
+constexpr const char* LayoutPath = "gr/anim/window/fungling_discovery_message.bin";
+constexpr float StaySeconds = 2;
+
+}  // namespace
+
+DialogBase* NewFunglingNotification::createFromStringArgs(DialogArgs args, CloseCallback onClose) {
+    const auto woodId = numberAt<std::uint32_t>(args, 0);
+    const auto funglingId = numberAt<std::uint32_t>(args, 1);
+    return woodId && funglingId ? create(*woodId, *funglingId, std::move(onClose)) : nullptr;
+}
+
+bool NewFunglingNotification::init(std::uint32_t woodId, std::uint32_t funglingId, CloseCallback onClose) {
+    if (!FunglingNotification::init(LayoutPath, woodId, funglingId, std::move(onClose), StaySeconds)) {
+        return false;
+    }
+    if (Inventory::getInstance().getSystemFlag(SystemFlag::TutorialFinished)) {
+        getUiTable()->registerUi(window_, true);
+    } else {
+        AnimationSpriteNodeUtils::getNodeOrDummyNodeByName(window_, OkButtonName)->setVisible(false);
+    }
+    return true;
+}
+
+bool NewFunglingNotification::uiTapped(const std::string& name) {
+    if (name != OkButtonName) {
+        return DialogBase::uiTapped(name);
+    }
+    // TODO(encyclopedia): show LibraryDetailListView::createAppropriateDialogByFunglingId(woodId_, funglingId_, {})
+    closeDialog(ResultCancel);
+    return true;
+}
