@@ -16,6 +16,8 @@ constexpr const char* MarkerAnimPath = "gr/anim/replant/replant.bin";
 /// The picture in the animation file that each kind replaces with its own.
 constexpr const char* PlaceholderTexture = "fgl_s001a.png";
 constexpr const char* BodyPart = "part 2";
+/// The nested file that stands in for the body during the flight; it has textures of its own.
+constexpr const char* TumblerPart = "tumbler";
 constexpr Rect TouchArea{-30, -10, 60, 80};
 
 }  // namespace
@@ -47,9 +49,13 @@ void FunglingNodeAdapter::initialize() {
 
 void FunglingNodeAdapter::setFunglingTexture(std::uint32_t woodId, std::uint32_t funglingId, std::uint32_t variant) {
     // A slot that never held a creature is saved with kind 0, which has no picture.
-    if (funglingId != 0) {
-        creature_->replaceTexture(PlaceholderTexture,
-                                  TexturePathUtils::getFunglingPlantTexture(woodId, funglingId, variant));
+    if (funglingId == 0) {
+        return;
+    }
+    const std::string path = TexturePathUtils::getFunglingPlantTexture(woodId, funglingId, variant);
+    creature_->replaceTexture(PlaceholderTexture, path);
+    if (auto* tumbler = creature_->getNodeByName<AnimationSpriteNode>(TumblerPart)) {
+        tumbler->replaceTexture(PlaceholderTexture, path);
     }
 }
 
