@@ -142,6 +142,18 @@ TEST_F(DataSteps, WeightsFollowTheOrderOfTheEncyclopedia) {
     EXPECT_THAT(toVector(second.rates_after_key()->weights()), ElementsAre(1, 4));
 }
 
+TEST_F(DataSteps, ThingsWithoutTheirArtAreNamed) {
+    const std::string errors = errorsOf([](bake::Baker& baker) {
+        bake::addArtChecks(baker);
+        baker.addTask("art", [](bake::Task& task) { task.write("gr/img/fungling/plant/fvxp_0003.webp", ""); });
+    });
+    for (const char* missing : {"fvxp_0001_05.webp", "fvxp_0004.webp", "fvxl_0003.webp", "wood_003.bin", "mold_0.bin"}) {
+        EXPECT_THAT(errors, HasSubstr(missing));
+    }
+    EXPECT_THAT(errors, HasSubstr("data/kinds/all.yaml:3"));
+    EXPECT_THAT(errors, testing::Not(HasSubstr("fvxp_0003.webp")));
+}
+
 TEST_F(DataSteps, FirstStatesFollowFromTheConditions) {
     ASSERT_EQ(bakeData(), "");
     using enum ItemList::InitialState;

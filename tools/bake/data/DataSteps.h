@@ -7,6 +7,8 @@ class Baker;
 class Task;
 
 void addDataTasks(Baker& baker);
+/// Fails the bake when a picture or layout that the game finds by an id of the data is missing.
+void addArtChecks(Baker& baker);
 
 void bakeKinds(Task& task);
 void bakeMedals(Task& task);

@@ -78,7 +78,6 @@ void bakeKinds(Task& task) {
     const World world(task);
     checkEveryKindGrows(world);
 
-    // TODO(art): refer to each kind's pictures, and to the icons and layouts of logs, equipment, items and molds.
     TableWriter<Fungling::Data, Fungling::FunglingEntry> table;
     for (const auto& [name, id, kind] : world.kinds) {
         kind.allowKeys({"id", "name", "rarity", "points", "attributes", "description"});
