@@ -147,7 +147,8 @@ TEST_F(DataSteps, ThingsWithoutTheirArtAreNamed) {
         bake::addArtChecks(baker);
         baker.addTask("art", [](bake::Task& task) { task.write("gr/img/fungling/plant/fvxp_0003.webp", ""); });
     });
-    for (const char* missing : {"fvxp_0001_05.webp", "fvxp_0004.webp", "fvxl_0003.webp", "wood_003.bin", "mold_0.bin"}) {
+    for (const char* missing :
+         {"fvxp_0001_05.webp", "fvxp_0004.webp", "fvxl_0003.webp", "wood_003.bin", "mold_0.bin"}) {
         EXPECT_THAT(errors, HasSubstr(missing));
     }
     EXPECT_THAT(errors, HasSubstr("data/kinds/all.yaml:3"));
