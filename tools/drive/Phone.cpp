@@ -4,6 +4,7 @@
 
 #include "drive/Failure.h"
 #include "drive/Screen.h"
+#include "drive/Scrolling.h"
 #include "engine/base/Entropy.h"
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
@@ -149,6 +150,8 @@ void Phone::tap(Vec2 point) {
 }
 
 void Phone::tapWidget(const std::string& name) {
+    const auto isInSight = [&] { return Screen().findWidget(name).has_value(); };
+    scrollUntil(*this, "the widget " + name, isInSight, WidgetPatienceSeconds);
     // A widget that is still sliding in would be gone from under the finger by the time it lifts.
     std::optional<Screen::Widget> widget;
     const auto standsStill = [&] {

@@ -11,6 +11,7 @@
 #include "engine/text/Label.h"
 #include "ui/dialogs/DialogBase.h"
 #include "ui/scene/BaseScene.h"
+#include "ui/views/ModScrollView.h"
 #include "ui/web/NowLoading.h"
 #include "ui/widgets/AnimUi.h"
 #include "ui/widgets/WidgetListener.h"
@@ -54,6 +55,9 @@ void Screen::survey(Node& node, bool shown) {
     if (shown) {
         visible_.push_back(&node);
         noteWidgets(node);
+        if (auto* view = dynamic_cast<ModScrollView*>(&node); view && view->isTouchEnabled() && !covered_) {
+            scrollViews_.push_back(view);
+        }
     }
     covered_ = covered_ || (!node.getEventListeners().empty() && takesEveryTouch(node));
     for (; child != children.rend(); ++child) {
@@ -69,7 +73,7 @@ void Screen::noteWidgets(const Node& node) {
         }
         const AnimUi& widget = widgetListener->getWidget();
         for (const auto& part : widget.getNode()->getTouchableParts()) {
-            if (const Rect onScreen = part.worldBounds.intersection(BaseScene::getScreenRect()); !onScreen.isEmpty()) {
+            if (const Rect onScreen = part.worldBounds.intersection(visibleAreaOf(node)); !onScreen.isEmpty()) {
                 widgets_.push_back({widget.name, onScreen.center(), widget.enabled});
                 break;
             }
@@ -82,8 +86,20 @@ std::string Screen::classOf(const Node& node) {
     return name.substr(name.rfind(':') + 1);
 }
 
+Rect Screen::visibleAreaOf(const Node& node) {
+    Rect area = BaseScene::getScreenRect();
+    for (const Node* above = node.getParent(); above; above = above->getParent()) {
+        if (const auto* view = dynamic_cast<const ModScrollView*>(above); view && view->isClippingToBounds()) {
+            area = area.intersection(view->getViewRect());
+        }
+    }
+    return area;
+}
+
 Vec2 Screen::centerOf(const Node& node) {
-    return node.getWorldBoundingBox().center();
+    const Rect box = node.getWorldBoundingBox();
+    const Rect shown = box.intersection(visibleAreaOf(node));
+    return (shown.isEmpty() ? box : shown).center();
 }
 
 std::string Screen::sceneClass() const {
@@ -112,7 +128,7 @@ std::vector<Label*> Screen::labels() const {
     std::vector<Label*> labels = visible<Label>();
     std::erase_if(labels, [](const Label* label) {
         return label->getString().empty() || label->getDisplayedOpacity() == 0 ||
-               !label->getWorldBoundingBox().intersects(BaseScene::getScreenRect());
+               label->getWorldBoundingBox().intersection(visibleAreaOf(*label)).isEmpty();
     });
     return labels;
 }
@@ -131,8 +147,8 @@ Label* Screen::findLabel(const std::string& piece) const {
 
 Node* Screen::findPart(const std::string& name) const {
     const auto found = std::ranges::find_if(visible_, [&](const Node* node) {
-        return BaseScene::getScreenRect().contains(centerOf(*node)) &&
-               (AnimationSpriteNode::findPartName(*node) == name || classOf(*node) == name);
+        return (AnimationSpriteNode::findPartName(*node) == name || classOf(*node) == name) &&
+               visibleAreaOf(*node).contains(centerOf(*node));
     });
     return found == visible_.end() ? nullptr : *found;
 }

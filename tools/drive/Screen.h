@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 
 class DialogBase;
+class ModScrollView;
 
 namespace engine {
 class Label;
@@ -28,7 +29,9 @@ public:
 
     /// The name of the node's class.
     static std::string classOf(const engine::Node& node);
-    /// Where a node stands: the middle of its content, or its origin when it has none.
+    /// The part of the screen to which the scroll views above a node confine it.
+    static engine::Rect visibleAreaOf(const engine::Node& node);
+    /// Where a node stands: the middle of what shows of its content, or its origin when it has none.
     static engine::Vec2 centerOf(const engine::Node& node);
 
     std::string sceneClass() const;
@@ -43,6 +46,9 @@ public:
     const std::vector<Widget>& widgets() const { return widgets_; }
     /// The topmost enabled one.
     std::optional<Widget> findWidget(const std::string& name) const;
+
+    /// Those that no dialog covers and that a finger can move, topmost first.
+    const std::vector<ModScrollView*>& scrollViews() const { return scrollViews_; }
 
     /// The visible nodes of a class, topmost first.
     template <class T>
@@ -72,6 +78,7 @@ private:
     std::vector<engine::Node*> dialogs_;
     std::vector<engine::Node*> visible_;
     std::vector<Widget> widgets_;
+    std::vector<ModScrollView*> scrollViews_;
     std::size_t nodeCount_ = 0;
     bool covered_ = false;  ///< the survey has passed something that takes every touch
 };

@@ -1,5 +1,6 @@
 // The words for what a player does with the phone.
 
+#include "drive/Scrolling.h"
 #include "drive/Word.h"
 #include "engine/text/EditBox.h"
 #include "engine/text/Label.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr double PatienceSeconds = 5;
 
 void tapNode(Phone& phone, const std::string& what, const std::function<const Node*()>& find) {
-    phone.await(what, find, PatienceSeconds);
+    scrollUntil(phone, what, find, PatienceSeconds);
     phone.tap(Screen::centerOf(*find()));
 }
 
@@ -33,6 +34,14 @@ const Word tapText("tap-text", [](Phone& phone, const Line& line) {
 
 const Word tapPart("tap-part", [](Phone& phone, const Line& line) {
     tapNode(phone, "the part " + line.text(0), [&] { return Screen().findPart(line.text(0)); });
+});
+
+const Word scrollTo("scroll-to", [](Phone& phone, const Line& line) {
+    const auto isInSight = [&name = line.rest()] {
+        const Screen screen;
+        return screen.findWidget(name) || screen.findPart(name) || screen.findLabel(name);
+    };
+    scrollUntil(phone, line.rest(), isInSight, 0);
 });
 
 const Word drag("drag", [](Phone& phone, const Line& line) {
