@@ -19,7 +19,8 @@ constexpr float EdgeDistance = 2;
 bool stroke(Phone& phone, const ModScrollView& view, float way) {
     const Rect area = Screen::visibleAreaOf(view).intersection(view.getViewRect());
     const bool sideways = view.getDirection() == ModScrollView::Direction::Horizontal;
-    const Vec2 from = sideways ? Vec2{area.center().x, area.y + EdgeDistance} : Vec2{area.x + EdgeDistance, area.center().y};
+    const Vec2 from =
+        sideways ? Vec2{area.center().x, area.y + EdgeDistance} : Vec2{area.x + EdgeDistance, area.center().y};
     const Vec2 to = from + (sideways ? Vec2{area.width, 0} : Vec2{0, area.height}) * (way / 3);
     const Vec2 before = view.getContentOffset();
     // The finger rests before it lifts, so that nothing glides past.
