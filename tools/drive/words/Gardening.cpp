@@ -7,6 +7,7 @@
 #include "rules/log/PlantLogic.h"
 #include "scene/plant/FunglingNodeAdapter.h"
 #include "scene/plant/PlantScene.h"
+#include "ui/PauseManager.h"
 
 using namespace engine;
 using GameObject::Fungling;
@@ -51,8 +52,11 @@ Vec2 pointOf(const Fungling& slot) {
     return nodeOf(slot).convertToWorldSpace(TouchOffset);
 }
 
+/// A dialog that one landing opens may hold the others in the air.
 void awaitLandings(Phone& phone) {
-    phone.await("the landings", [] { return std::ranges::all_of(logs(), &PlantLogic::canSave); });
+    phone.await("the landings", [] {
+        return PauseManager::getInstance().isPaused() || std::ranges::all_of(logs(), &PlantLogic::canSave);
+    });
 }
 
 const Word sweep("sweep", [](Phone& phone, const Line&) {
@@ -79,6 +83,13 @@ const Word dragSlot("drag-slot", [](Phone& phone, const Line& line) {
 
 const Word fillLog("fill-log", [](Phone& phone, const Line& line) {
     logOf(line, 0).fillWoodWithFunglings(static_cast<int>(line.number(1, 0)));
+    phone.frame();
+});
+
+const Word applyItem("apply-item", [](Phone& phone, const Line& line) {
+    for (const auto& log : logs()) {
+        log->useItem(line.integer(0));
+    }
     phone.frame();
 });
 

@@ -36,6 +36,15 @@ const Word expectPart("expect-part", [](Phone&, const Line& line) {
     }
 });
 
+const Word expectDisabled("expect-disabled", [](Phone&, const Line& line) {
+    const Screen screen;
+    for (std::size_t i = 0; i < line.count(); ++i) {
+        if (!screen.findPart(line.text(i)) || screen.findWidget(line.text(i))) {
+            throw Failure("'{}' is not on screen, or takes taps", line.text(i));
+        }
+    }
+});
+
 const Word shot("shot", [](Phone& phone, const Line& line) { phone.saveScreenshot(line.text(0)); });
 
 const Word state("state", [](Phone&, const Line&) {
