@@ -9,6 +9,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "foundation/events/EventQueue.h"
+#include "scene/plant/PlantScene.h"
 #include "ui/dialogs/DialogBase.h"
 #include "ui/scene/BaseScene.h"
 #include "ui/views/ModScrollView.h"
@@ -113,7 +115,8 @@ DialogBase* Screen::topDialog() const {
 
 bool Screen::isReady(const std::string& className) const {
     if (dialogs_.empty()) {
-        return sceneClass() == className;
+        // Between two queued dialogs nothing is open, but the growing scene takes no commands yet.
+        return sceneClass() == className && (!PlantScene::getRunning() || EventQueue::getInstance().isIdle());
     }
     const DialogBase* dialog = topDialog();
     return classOf(*dialogs_.back()) == className && (!dialog || (dialog->isWaiting() && !dialog->isCloseRequested()));
