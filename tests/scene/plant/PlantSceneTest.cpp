@@ -1,5 +1,3 @@
-#include "scene/plant/PlantScene.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/io/Files.h"
@@ -8,6 +6,7 @@
 #include "rules/log/PlantLogic.h"
 #include "scene/hud/ConsumableItemIcon.h"
 #include "scene/plant/Garden.h"
+#include "scene/plant/PlantScene.h"
 #include "support/Stage.h"
 #include "support/TestGame.h"
 #include "ui/PauseManager.h"
