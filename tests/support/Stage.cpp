@@ -29,3 +29,13 @@ void Stage::tap(Vec2 location) {
     input.touchBegan(0, location);
     input.touchEnded(0, location);
 }
+
+void Stage::drag(Vec2 from, Vec2 step, int steps) {
+    input.touchBegan(0, from);
+    for (int i = 0; i < steps; ++i) {
+        frames();
+        from += step;
+        input.touchMoved(0, from);
+    }
+    input.touchEnded(0, from);
+}

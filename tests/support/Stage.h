@@ -17,6 +17,8 @@ public:
     void frames(int count = 1);
     void wait(float seconds);
     void tap(engine::Vec2 location);
+    /// One finger goes down, moves by `step` in each of `steps` frames, and lifts.
+    void drag(engine::Vec2 from, engine::Vec2 step, int steps);
 
     engine::Director& director = engine::Director::getInstance();
     engine::EventDispatcher& input = director.getEventDispatcher();

@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+
+#include "animation/AnimationSpriteNode.h"
+#include "platform/recording/RecordingServices.h"
+#include "support/ContentFaults.h"
+#include "support/Stage.h"
+#include "support/TestAnimations.h"
+#include "support/TestGame.h"
+#include "ui/dialogs/PageViewDialog.h"
+#include "ui/dialogs/TabDialog.h"
+#include "ui/messages/DialogFactory.h"
+#include "ui/scene/BaseScene.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+struct Windows : testing::Test {
+    Windows() { stage.show(create<BaseScene>()); }
+
+    bool isAnythingOpen() const { return !BaseScene::getRunning()->isModalLayerEmpty(); }
+
+    TestGame game;
+    platform::RecordingServices device;
+    ContentFaults faults;
+    Stage stage;
+};
+
+struct Tabs : Windows, TabDialogDelegate {
+    void setTab(TabDialog*, int tab) override { chosen.push_back(tab); }
+
+    std::vector<int> chosen;
+};
+
+TEST_F(Tabs, TheWindowFillsTheScreensHeightAndATabReachesTheDelegate) {
+    const std::vector<TestAnimation> animations = {{"enter", 4}, {"leave", 4}, {"normal"}};
+    const char* nested = "type: Instance, instance: {file: 0, animation: 1}";
+    writeAnimation(game, "tab.bin",
+                   {{{"root"}, {"face", "type: Sprite, flags: 16", "cell: 0"}, {"notification"}}, {{"off"}, {"on"}}});
+    writeAnimation(game, "top.bin",
+                   {{{"root"},
+                     {"null_top", "", "y: 120"},
+                     {"null_contents_top_right_01", "", "x: 300"},
+                     {"radio_a", nested, "x: -50"},
+                     {"radio_b", nested, "x: 50"}},
+                    animations,
+                    {"tab", "off"}});
+    writeAnimation(game, "middle.bin", {{{"root"}, {"null_top", "", "y: 50"}, {"null_bottom", "", "y: -50"}}, animations});
+    writeAnimation(game, "bottom.bin",
+                   {{{"root"}, {"null_bottom", "", "y: -80"}, {"null_contents_bottom_left", "", "x: -300"}}, animations});
+    stage.director.setFrameSize({1080, 2400});
+    auto* dialog = create<TabDialog>(
+        TabDialogParameter{{"top.bin", "middle.bin", "bottom.bin", "middle.bin"}, {{"radio_a", 0}, {"radio_b", 1}}}, this);
+    dialog->showAsModal();
+    stage.wait(0.3f);
+
+    const Rect room = BaseScene::getRunning()->getScreenRectWithMargin();
+    EXPECT_NEAR(dialog->getTopNode()->part("null_top")->convertToWorldSpace({}).y, room.top(), 0.1);
+    EXPECT_NEAR(dialog->getBottomNode()->part("null_bottom")->convertToWorldSpace({}).y, room.y, 0.1);
+    EXPECT_NEAR(dialog->getContentsRect().height, room.height / BaseScene::getUiScale() - 200, 0.1);
+    const Node* back = dialog->getContentsNode()->getChildren().front();
+    EXPECT_NEAR(back->getScaleY() * 100, dialog->getContentsRect().height, 0.1);
+
+    dialog->setTabNotification(0, true);
+    stage.tap(dialog->getTabButtonNode(1)->convertToWorldSpace({}));
+    stage.frames();
+    EXPECT_THAT(chosen, ElementsAre(1));
+    EXPECT_TRUE(dialog->getTabButtonNode(0)->part("notification")->isVisible());
+    EXPECT_FALSE(dialog->getTabButtonNode(1)->part("notification")->isVisible());
+
+    stage.input.keyPressed(KeyCode::Back);
+    stage.wait(0.3f);
+    EXPECT_FALSE(isAnythingOpen());
+}
+
+struct Page : PageViewItem {
+    void loadContents() override {}
+    void activate() override { active = true; }
+    void deactivate() override { active = false; }
+    bool isClosable() const override { return !busy; }
+    void close() override {}
+
+    int index = 0;
+    bool active = false;
+    bool busy = false;
+};
+
+struct Book : PageViewDialog {
+    static constexpr float PageWidth = 200;
+
+    bool init(int pages, int sideCount) {
+        count = pages;
+        return PageViewDialog::init({.swipeThreshold = 10, .slideSeconds = 0.2f, .sideCount = sideCount}, 0, {});
+    }
+    float getPageWidth() const override { return PageWidth; }
+    int getNumberOfPages() const override { return count; }
+    PageViewItem* createPage(int index) override {
+        Page* page = create<Page>();
+        page->index = index;
+        return page;
+    }
+
+    Page& first() const { return static_cast<Page&>(*getPageViewItems().front()); }
+    /// Every page on stage as "index@place", with a star when it is active.
+    std::string describe() const {
+        auto pages = first().getParent()->getChildren();
+        std::ranges::sort(pages, {}, [](const Node* page) { return page->getPositionX(); });
+        std::string text;
+        for (const Node* node : pages) {
+            const auto& page = static_cast<const Page&>(*node);
+            text += fmt::format("{}@{}{} ", page.index, page.getPositionX() / PageWidth, page.active ? "*" : "");
+        }
+        return text;
+    }
+
+    int count = 0;
+};
+
+struct Paging : Windows {
+    void open(int pages, int sideCount) {
+        book = create<Book>(pages, sideCount);
+        book->showAsModal();
+        stage.wait(0.1f);
+    }
+    std::string swipe(Vec2 step, int steps = 3) {
+        stage.drag({320, 500}, step, steps);
+        stage.wait(0.3f);
+        return book->describe();
+    }
+
+    RefPtr<Book> book;
+};
+
+TEST_F(Paging, ASidewaysSwipeTurnsOnePageAndThePagesWrapRound) {
+    open(5, 1);
+    EXPECT_EQ(book->describe(), "4@-1 0@0* 1@1 ");
+    EXPECT_EQ(swipe({40, 0}), "3@-1 4@0* 0@1 ");
+    EXPECT_EQ(swipe({-40, 40}), "4@-1 0@0* 1@1 ");
+    EXPECT_EQ(swipe({-40, 41}), "4@-1 0@0* 1@1 ");
+    EXPECT_EQ(swipe({-20, 0}, 1), "4@-1 0@0* 1@1 ") << "exactly the threshold, at a density of 2";
+    EXPECT_EQ(book->first().getColor(), PageViewDialog::SidePageColor);
+}
+
+TEST_F(Paging, QuickSwipesLeaveThePagesInPlaceAndOnlyTheCentreActive) {
+    open(2, 2);
+    stage.drag({320, 500}, {-40, 0}, 3);
+    stage.drag({320, 500}, {-40, 0}, 3);
+    EXPECT_EQ(swipe({-40, 0}), "1@-2 0@-1 1@0* 0@1 1@2 ");
+}
+
+TEST_F(Paging, ASinglePageStandsAlone) {
+    open(1, 2);
+    EXPECT_EQ(swipe({-40, 0}), "0@0* ");
+}
+
+TEST_F(Paging, ABusyPageHoldsTheCarouselAndTheDialog) {
+    open(5, 1);
+    book->first().busy = true;
+    stage.input.keyPressed(KeyCode::Back);
+    EXPECT_EQ(swipe({-40, 0}), "4@-1 0@0* 1@1 ");
+    EXPECT_TRUE(isAnythingOpen());
+
+    book->first().busy = false;
+    stage.input.keyPressed(KeyCode::Back);
+    stage.wait(0.3f);
+    EXPECT_FALSE(isAnythingOpen());
+}
+
+TEST_F(Windows, ABannerWithBadArgumentsFromASaveGivesNoDialog) {
+    for (const char* name : {"fungling_discovery_message", "medalget_message"}) {
+        writeAnimation(game, fmt::format("gr/anim/window/{}.bin", name), {{{"root"}}, {{"enter1"}}});
+    }
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{"NewFungling", "0", "2"}, true},     {{"NewFungling", "0"}, false},
+        {{"NewFungling", "0", "999"}, false},  {{"MedalGet", "2", "0", "2"}, true},
+        {{"MedalGet", "3", "0", "2"}, false},  {{"MedalGet", "-1", "0", "2"}, false},
+        {{"MedalGet", "1", "oak", "2"}, false},
+    };
+    for (const auto& [strings, shown] : cases) {
+        EXPECT_EQ(DialogFactory::createDialog(strings, {}) != nullptr, shown) << testing::PrintToString(strings);
+    }
+}
+
+}  // namespace
