@@ -49,6 +49,7 @@ const Word own("own", [](Phone&, const Line& line) {
 
 const Word bookHarvest("book-harvest", [](Phone&, const Line& line) {
     for (int left = static_cast<int>(line.number(2, 1)); left > 0; --left) {
+        inventory().getWoodState(line.integer(0)).harvest(line.integer(1), true);
         inventory().harvest(line.integer(0), line.integer(1), false);
     }
 });
