@@ -197,13 +197,13 @@ TEST(ScrollView, ALongPagePassesOnTouchesInsideItUntilTheyScroll) {
 TEST(DropDown, ReportsSelectionsAndStopsTouchesOutsideIt) {
     using Type = DropDownList::DropDownListEventType;
     TestGame game;
-    writeAnimation(game, "cell.bin",
-                   {{{"root"}, {"null_text", "", "scaleX: 100, scaleY: 50"}}, {{"off"}, {"on"}}});
+    writeAnimation(game, "cell.bin", {{{"root"}, {"null_text", "", "scaleX: 100, scaleY: 50"}}, {{"off"}, {"on"}}});
     Stage stage;
     std::vector<Type> heard;
     int touchesBelow = 0;
-    stage.scene().addCustomListener(DropDownList::EventName,
-                                    [&](Event& event) { heard.push_back(event.getUserData<DropDownList::Report>()->type); });
+    stage.scene().addCustomListener(DropDownList::EventName, [&](Event& event) {
+        heard.push_back(event.getUserData<DropDownList::Report>()->type);
+    });
     stage.scene().addTouchListener()->onBegan = [&](const Touch&, Event&) { return ++touchesBelow < 0; };
 
     const std::vector<DropDownList::DropDownListEntry> entries{{"a", 7}, {"b", 8}, {"c", 9}};

@@ -46,12 +46,15 @@ TEST_F(Tabs, TheWindowFillsTheScreensHeightAndATabReachesTheDelegate) {
                      {"radio_b", nested, "x: 50"}},
                     animations,
                     {"tab", "off"}});
-    writeAnimation(game, "middle.bin", {{{"root"}, {"null_top", "", "y: 50"}, {"null_bottom", "", "y: -50"}}, animations});
-    writeAnimation(game, "bottom.bin",
-                   {{{"root"}, {"null_bottom", "", "y: -80"}, {"null_contents_bottom_left", "", "x: -300"}}, animations});
+    writeAnimation(game, "middle.bin",
+                   {{{"root"}, {"null_top", "", "y: 50"}, {"null_bottom", "", "y: -50"}}, animations});
+    writeAnimation(
+        game, "bottom.bin",
+        {{{"root"}, {"null_bottom", "", "y: -80"}, {"null_contents_bottom_left", "", "x: -300"}}, animations});
     stage.director.setFrameSize({1080, 2400});
     auto* dialog = create<TabDialog>(
-        TabDialogParameter{{"top.bin", "middle.bin", "bottom.bin", "middle.bin"}, {{"radio_a", 0}, {"radio_b", 1}}}, this);
+        TabDialogParameter{{"top.bin", "middle.bin", "bottom.bin", "middle.bin"}, {{"radio_a", 0}, {"radio_b", 1}}},
+        this);
     dialog->showAsModal();
     stage.wait(0.3f);
 
@@ -172,9 +175,9 @@ TEST_F(Windows, ABannerWithBadArgumentsFromASaveGivesNoDialog) {
         writeAnimation(game, fmt::format("gr/anim/window/{}.bin", name), {{{"root"}}, {{"enter1"}}});
     }
     const std::pair<std::vector<std::string>, bool> cases[] = {
-        {{"NewFungling", "0", "2"}, true},     {{"NewFungling", "0"}, false},
-        {{"NewFungling", "0", "999"}, false},  {{"MedalGet", "2", "0", "2"}, true},
-        {{"MedalGet", "3", "0", "2"}, false},  {{"MedalGet", "-1", "0", "2"}, false},
+        {{"NewFungling", "0", "2"}, true},      {{"NewFungling", "0"}, false},
+        {{"NewFungling", "0", "999"}, false},   {{"MedalGet", "2", "0", "2"}, true},
+        {{"MedalGet", "3", "0", "2"}, false},   {{"MedalGet", "-1", "0", "2"}, false},
         {{"MedalGet", "1", "oak", "2"}, false},
     };
     for (const auto& [strings, shown] : cases) {
