@@ -1,5 +1,6 @@
 #include "drive/Scrolling.h"
 
+#include "drive/Failure.h"
 #include "drive/Phone.h"
 #include "drive/Screen.h"
 #include "ui/views/ModScrollView.h"
@@ -53,7 +54,7 @@ void scrollUntil(Phone& phone, const std::string& what, const std::function<bool
             return;
         }
     }
-    phone.await(what, condition, 0);
+    throw Failure("Waited {} s and scrolled {} lists in vain for {}", seconds, views.size(), what);
 }
 
 }  // namespace drive
