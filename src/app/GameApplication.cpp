@@ -1,14 +1,14 @@
 #include "app/GameApplication.h"
 
 #include "animation/effects/EffectCache.h"
+#include "app/SavedPlayer.h"
+#include "app/launch/LaunchScreen.h"
 #include "engine/scene/Director.h"
 #include "foundation/ads/AdManager.h"
 #include "foundation/data/GameDataManager.h"
 #include "foundation/data/GenericParameters.h"
 #include "foundation/events/SystemEvent.h"
 #include "foundation/rotation/DeviceRotationManager.h"
-#include "foundation/save/GameStateManager.h"
-#include "foundation/settings/PreferencesManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/text/PermanentTextures.h"
 #include "foundation/text/StringTableData.h"
@@ -17,7 +17,6 @@
 #include "quest/script/ScriptManager.h"
 #include "rules/inventory/Inventory.h"
 #include "rules/quests/RewardPanelManager.h"
-#include "scene/plant/PlantScene.h"
 #include "ui/messages/MessageManager.h"
 #include "ui/scene/BaseScene.h"
 
@@ -89,7 +88,7 @@ bool GameApplication::applicationDidFinishLaunching() {
         PermanentTextures::getInstance().addTexture(atlas);
     }
 
-    Scene* first = PlantScene::createScene();  // TODO(start-up): the launch screen
+    Scene* first = LaunchScreen::create();
     if (!first) {
         return false;
     }
@@ -123,18 +122,7 @@ void GameApplication::applicationScreenSizeChanged(int width, int height) {
 }
 
 void GameApplication::loadSystemSettings() {
-    PreferencesManager& preferences = PreferencesManager::getInstance();
-    Inventory& inventory = Inventory::getInstance();
-    const auto reset = [&] {
-        preferences.initialize();
-        inventory.initialize();
-    };
-    reset();
-    if (GameStateManager::getInstance().loadState({&inventory, &preferences}) == rktlib::ErrorCode::Success) {
-        preferences.applySystemSettings();
-    } else {
-        reset();
-    }
+    SavedPlayer::load();
     updateLandscapeSetting();
 }
 

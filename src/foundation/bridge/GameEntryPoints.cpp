@@ -1,15 +1,16 @@
 #include "platform/GameEntryPoints.h"
 
+#include "app/GameApplication.h"
 #include "foundation/rotation/DeviceRotationManager.h"
 
 namespace platform::game {
 
 std::unique_ptr<engine::Application> createApplication() {
-    return nullptr;  // TODO(application): std::make_unique<GameApplication>()
+    return std::make_unique<GameApplication>();
 }
 
 void loadSystemSettings() {
-    // TODO(application): GameApplication::loadSystemSettings()
+    GameApplication::loadSystemSettings();
 }
 
 void updateDeviceRotation() {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "engine/io/Files.h"
 #include "engine/render/GlSurface.h"
 #include "engine/scene/Director.h"
 
@@ -15,6 +16,21 @@ namespace {
 /// Leaves room for the title bar.
 constexpr float ShareOfDisplayHeight = 0.9f;
 constexpr int MinimumSide = 240;
+constexpr const char* IconPath = "icon.png";
+
+void setIcon(SDL_Window* window) {
+    const std::optional<Bytes> file = Files::read(IconPath);
+    std::optional<Image> icon = file ? Image::decode(asText(*file)) : std::nullopt;
+    if (!icon) {
+        return;
+    }
+    // The premultiplied alpha only darkens the rim of an outline that is dark already.
+    const PixelSize size = icon->getSize();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->getPixels().data(), size.width, size.height, 32,
+                                                              size.width * sizeof(Color4), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
 
 }  // namespace
 
@@ -28,6 +44,7 @@ Window::Window(const std::string& title) : window_(GlSurface::openWindow(title, 
         SDL_SetWindowSize(window_, width, height);
         SDL_SetWindowPosition(window_, display.x + (display.w - width) / 2, display.y + (display.h - height) / 2);
     }
+    setIcon(window_);
     SDL_GL_SetSwapInterval(1);
     SDL_EnableScreenSaver();
 }

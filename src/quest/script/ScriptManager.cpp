@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/RotationGesture.h"
 #include "foundation/Hash.h"
 #include "foundation/analytics/AnalyticsUtils.h"
 #include "foundation/analytics/AttributionUtils.h"
@@ -14,6 +15,7 @@
 #include "rules/log/PlantLogic.h"
 #include "rules/quests/RewardPanelManager.h"
 #include "scene/plant/PlantScene.h"
+#include "ui/dialogs/DialogUtils.h"
 #include "ui/dialogs/Finger.h"
 #include "ui/scene/BaseScene.h"
 
@@ -183,8 +185,11 @@ bool ScriptManager::execCommand(const ScriptCommand& command, PlantLogic& plant)
 }
 
 // False when the request cannot be shown, which counts as a refusal.
-bool ScriptManager::requestRotation(int) {
-    // TODO(start-up): show the rotate-device request, with finishCurrentCommand() as its close callback.
+bool ScriptManager::requestRotation(int layoutType) {
+    const auto onClose = [](int result) { getInstance().finishCurrentCommand(result); };
+    if (DialogUtils::showAsModal(RotationGesture::create(static_cast<BaseScene::LayoutType>(layoutType), onClose))) {
+        return true;
+    }
     lastResult_ = 0;
     return false;
 }

@@ -1,0 +1,266 @@
+#include "app/title/TitleScene.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "animation/AnimationSpriteNode.h"
+#include "app/SavedPlayer.h"
+#include "app/title/AgreementDialog.h"
+#include "app/title/AnimeScene.h"
+#include "app/title/RelaunchTitleSceneScene.h"
+#include "engine/actions/Action.h"
+#include "engine/io/KeyValueStore.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "foundation/analytics/AnalyticsUtils.h"
+#include "foundation/bridge/NetworkUtils.h"
+#include "foundation/bridge/VersionUtils.h"
+#include "foundation/data/PathUtils.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/text/LabelUtils.h"
+#include "platform/Settings.h"
+#include "rules/inventory/Inventory.h"
+#include "scene/PlantScene.h"
+#include "ui/dialogs/DialogUtils.h"
+#include "ui/messages/MessageDialogFactory.h"
+#include "ui/widgets/UiTable.h"
+
+using namespace engine;
+using rktlib::AnalyticsUtils;
+
+namespace {
+
+constexpr const char* VersionStringPrefix = "Ver. ";
+constexpr const char* RecommendAppIconPath = "gr/img/misc/recomm_app.webp";
+constexpr const char* WebInfoUrlKey = "WebInfoUrl";
+
+constexpr int BackgroundZOrder = 100;
+constexpr int LogoZOrder = 200;
+constexpr int WidgetZOrder = 300;
+
+/// Both backgrounds are drawn for a screen whose shorter side is this long.
+constexpr float BackgroundDesignSide = 640;
+constexpr float LogoDrop = 15;
+constexpr float VersionFontSize = 24;
+constexpr Color3 VersionGreen{88, 192, 138};
+constexpr float InfoButtonFadeSeconds = 0.2f;
+
+std::string storedInfoUrl() {
+    return KeyValueStore::getInstance().getString(WebInfoUrlKey);
+}
+
+}  // namespace
+
+Scene* TitleScene::createScene() {
+    return engine::create<TitleScene>();
+}
+
+Scene* TitleScene::openingSceneCreator() {
+    return AnimeScene::create("gr/anim/title/op_intro.bin", "normal", PlantScene::createScene, Color3::White);
+}
+
+std::string TitleScene::formatVersion(const std::string& version) {
+    if (std::ranges::count(version, '.') != 3) {
+        return VersionStringPrefix + version;
+    }
+    const std::size_t lastDot = version.rfind('.');
+    return fmt::format("{}{}({})", VersionStringPrefix, version.substr(0, lastDot), version.substr(lastDot + 1));
+}
+
+bool TitleScene::init() {
+    if (!BaseScene::init()) {
+        return false;
+    }
+    loadSystemFlags();
+    if (Inventory& inventory = Inventory::getInstance(); !inventory.getSystemFlag(SystemFlag::TitleShown)) {
+        AnalyticsUtils::sendEventWithCommonParams("f1_title");
+        inventory.setSystemFlag(SystemFlag::TitleShown, true);
+    }
+
+    versionLabel_ =
+        LabelUtils::createLabel(formatVersion(VersionUtils::getVersionString()), VersionFontSize, {0, 1}, VersionGreen);
+    addChild(versionLabel_, WidgetZOrder);
+    logo_ = addLayout("gr/anim/title/title_logo.bin", LogoZOrder);
+    setupButtons();
+    layoutUis();
+    setupTouchEventListener();
+    setupKeyEventListener();
+
+    // TODO(web): create and keep the WebInfoManager, and call fetchLatestInfo().
+
+    return true;
+}
+
+TitleScene::~TitleScene() = default;
+
+void TitleScene::loadSystemFlags() {
+    hasPlayed_ =
+        SavedPlayer::load(&carriedBlocks_) && Inventory::getInstance().getGamePlayStatistics().getNumberOfStarts() > 0;
+}
+
+AnimationSpriteNode* TitleScene::addLayout(const std::string& path, int zOrder) {
+    AnimationSpriteNode* layout = AnimationSpriteNode::createOrEmpty(path);
+    addChild(layout, zOrder);
+    return layout;
+}
+
+void TitleScene::setupTitleBg() {
+    removeChild(background_);
+    background_ = addLayout(isLandscape() ? "gr/anim/title/main_w.bin" : "gr/anim/title/main.bin", BackgroundZOrder);
+    background_->setScale(std::min(getScreenRect().width, getScreenRect().height) / BackgroundDesignSide);
+    background_->setPosition(getFullScreenCenter());
+}
+
+void TitleScene::setupButtons() {
+    uiTable_ = UiTable::create();
+    leftWidgets_ = addLayout("gr/anim/title/title_ui_L.bin", WidgetZOrder);
+    uiTable_->registerUi(leftWidgets_, true);
+    rightWidgets_ = addLayout("gr/anim/title/title_ui_R.bin", WidgetZOrder);
+    uiTable_->registerUi(rightWidgets_, true);
+
+    setupButton("button_transfer", openRestoreDialog);
+    infoButton_ = setupButton("button_info", [] {
+        if (const std::string url = storedInfoUrl(); !url.empty()) {
+            openWebInfo(url);
+        }
+    });
+    if (infoButton_) {
+        infoButton_->setVisible(false);
+    }
+    const AnimationSpriteNode* recommendButton =
+        setupButton("button_appstore", [] { platform::browser().openUrl(platform::settings().recommendedAppUrl); });
+    if (Node* iconPlace = recommendButton ? recommendButton->getNodeByNameRecursive("null_icon") : nullptr) {
+        iconPlace->addChild(Sprite::create(RecommendAppIconPath));
+    }
+}
+
+AnimationSpriteNode* TitleScene::setupButton(const std::string& name, std::function<void()> onTap) {
+    const std::shared_ptr<AnimUi> button = uiTable_->getAnimUi(name);
+    if (!button) {
+        return nullptr;
+    }
+    button->onDecided = [onTap = std::move(onTap)](const AnimUi&) { onTap(); };
+    return button->getNode();
+}
+
+void TitleScene::layoutUis() {
+    setupTitleBg();
+    const auto place = [](Node* node, Vec2 position) {
+        node->setPosition(position);
+        node->setScale(getUiScale());
+    };
+    place(versionLabel_, getScreenPos(ScreenPos::TopLeft));
+    place(logo_, getScreenPos(ScreenPos::TopCenter) - Vec2{0, LogoDrop});
+    place(leftWidgets_, getScreenPos(ScreenPos::BottomLeft));
+    place(rightWidgets_, getScreenPos(ScreenPos::BottomRight));
+}
+
+void TitleScene::setupTouchEventListener() {
+    addTouchListener()->onBegan = [this](const Touch& touch, Event& event) {
+        if (touch.id != 0) {
+            return false;
+        }
+        if (hasPlayed_) {
+            startGame();
+        } else {
+            askForAgreement();
+        }
+        event.stopPropagation();
+        return false;
+    };
+}
+
+void TitleScene::setupKeyEventListener() {
+    addKeyListener([this](KeyCode key, Event& event) {
+        if (key != KeyCode::Back) {
+            return;
+        }
+        uiTable_->cancelAll();
+        MessageDialogFactory::show("EXIT_APP", [](int result) {
+            if (result == DialogBase::ResultOk) {
+                Director::getInstance().end();
+            }
+        });
+        event.stopPropagation();
+    });
+}
+
+void TitleScene::onEnterTransitionDidFinish() {
+    BaseScene::onEnterTransitionDidFinish();
+    playBgm(PathUtils::getBgmPath("BGM_T01"));
+}
+
+void TitleScene::screenSizeChanged() {
+    BaseScene::screenSizeChanged();
+    layoutUis();
+}
+
+void TitleScene::refreshBanner() {
+    showBanner(false);
+    refreshLayout();
+}
+
+void TitleScene::askForAgreement() {
+    AnalyticsUtils::sendEventWithCommonParams("f1_term");
+    DialogUtils::showAsModal(AgreementDialog::create(guarded(this, [this](int result) {
+        if (result == DialogBase::ResultOk) {
+            AnalyticsUtils::sendEventWithCommonParams("f1_agree");
+            startGame();
+        }
+    })));
+}
+
+void TitleScene::startGame() {
+    if (!isReplacing()) {
+        rktlib::SoundManager::getInstance().playSe("StartGame");
+        replaceScene(hasPlayed_ ? SceneCreator(PlantScene::createScene) : openingSceneCreator);
+    }
+}
+
+void TitleScene::openRestoreDialog() {
+    if (!NetworkUtils::isConnected()) {
+        MessageDialogFactory::show("ERROR_NETWORK_REQUIRED");
+        return;
+    }
+    // TODO(backup): ask "BACKUP_018"; on OK show the RestoreInputDialog, or error 1006's message unless IsRestorable().
+}
+
+void TitleScene::reloadSelf(int reason) {
+    skipsSave_ = skipsSave_ || reason == ReloadAfterRestore;
+    replaceScene(RelaunchTitleSceneScene::createScene, 0);
+}
+
+void TitleScene::sceneWillReplace() {
+    if (!skipsSave_) {
+        SavedPlayer::save(carriedBlocks_);
+    }
+}
+
+void TitleScene::updateScene(float) {
+    processWebInfo();
+}
+
+void TitleScene::processWebInfo() {
+    if (!hasEntered_ || isInfoProcessed_) {
+        return;
+    }
+
+    // TODO(web): return until the manager has answered. When it is ok and its key is not the stored "WebInfoKey",
+    // store and flush the key and the URL, then openWebInfo().
+
+    showInfoButton();
+    isInfoProcessed_ = true;
+}
+
+void TitleScene::openWebInfo(const std::string&) {
+    // TODO(web): WebDialog::show(url, false)
+}
+
+void TitleScene::showInfoButton() {
+    if (infoButton_ && !storedInfoUrl().empty()) {
+        infoButton_->setVisible(true);
+        infoButton_->setOpacity(0);
+        infoButton_->runAction(actions::fadeIn(InfoButtonFadeSeconds));
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "foundation/save/StateObjectMap.h"
+#include "ui/scene/BaseScene.h"
+
+class UiTable;
+
+/// The title. A tap starts the game, for a new player by way of the terms and the intro; its buttons lead to the
+/// restoring of a backup, the info notice and the studio's page.
+class TitleScene : public BaseScene {
+public:
+    /// The reason for reloadSelf() that keeps the title from saving over the files that were just restored.
+    static constexpr int ReloadAfterRestore = 1;
+
+    static engine::Scene* createScene();
+    /// "Ver. 1.2.3(4)" for "1.2.3.4".
+    static std::string formatVersion(const std::string& version);
+
+    bool init();
+    void onEnterTransitionDidFinish() override;
+    void screenSizeChanged() override;
+    void refreshBanner() override;
+    void reloadSelf(int reason) override;
+
+protected:
+    ~TitleScene() override;
+
+    void updateScene(float dt) override;
+    void transitionFinished() override { hasEntered_ = true; }
+    void sceneWillReplace() override;
+
+private:
+    static engine::Scene* openingSceneCreator();
+    static void openRestoreDialog();
+    static void openWebInfo(const std::string& url);
+
+    void loadSystemFlags();
+    AnimationSpriteNode* addLayout(const std::string& path, int zOrder);
+    void setupTitleBg();
+    void setupButtons();
+    /// Gives the button's node, or null when the layouts lack it.
+    AnimationSpriteNode* setupButton(const std::string& name, std::function<void()> onTap);
+    void layoutUis();
+    void setupTouchEventListener();
+    void setupKeyEventListener();
+
+    void askForAgreement();
+    void startGame();
+    void processWebInfo();
+    void showInfoButton();
+
+    engine::RefPtr<engine::Node> versionLabel_;
+    engine::RefPtr<AnimationSpriteNode> background_;
+    engine::RefPtr<AnimationSpriteNode> logo_;
+    engine::RefPtr<AnimationSpriteNode> leftWidgets_;
+    engine::RefPtr<AnimationSpriteNode> rightWidgets_;
+    engine::RefPtr<AnimationSpriteNode> infoButton_;
+    std::shared_ptr<UiTable> uiTable_;
+    StateObjectMap carriedBlocks_;
+    bool hasPlayed_ = false;
+    bool hasEntered_ = false;
+    bool isInfoProcessed_ = false;
+    bool skipsSave_ = false;
+};
