@@ -21,7 +21,7 @@
 #include "foundation/text/LabelUtils.h"
 #include "platform/Settings.h"
 #include "rules/inventory/Inventory.h"
-#include "scene/PlantScene.h"
+#include "scene/plant/PlantScene.h"
 #include "ui/dialogs/DialogUtils.h"
 #include "ui/messages/MessageDialogFactory.h"
 #include "ui/widgets/UiTable.h"
