@@ -2,18 +2,7 @@
 # Plays a real window with real X input. Run it under xvfb-run on a screen 1000 pixels high, with the probe's path.
 set -euo pipefail
 probe=$1
-folder=$(mktemp -d)
-log=$folder/log
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER XMODIFIERS
-# No sound device, and no way to the real keyring.
-export SDL_AUDIODRIVER=none DBUS_SESSION_BUS_ADDRESS=unix:path=$folder/none XDG_DATA_HOME=$folder
-
-fail() {
-    echo "FAILED: $1"
-    cat "$log"
-    exit 1
-}
+source "$(dirname "$0")/desktop.sh"
 
 # Waits for the probe to print a line, later than the one last waited for.
 seen=0
@@ -29,18 +18,6 @@ expect() {
     fail "no line '$1'"
 }
 
-# Runs a command that has to fail with one line that holds the given words.
-expect_refusal() {
-    local output
-    output=$("${@:2}" 2>&1) && fail "'${*:2}' succeeded"
-    [[ $output == *"$1"* && $output != *$'\n'* ]] || fail "'${*:2}' said: $output"
-}
-
-click() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
-}
-
-touch "$log"
 expect_refusal "no display" env -u DISPLAY XDG_RUNTIME_DIR="$folder" "$probe"
 
 "$probe" https://example.test/first >>"$log" 2>&1 &

@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include "app/SavedPlayer.h"
+#include "app/title/AnimeScene.h"
+#include "app/title/RelaunchTitleSceneScene.h"
+#include "app/title/TitleScene.h"
+#include "rules/inventory/Inventory.h"
+#include "support/ContentFaults.h"
+#include "support/Stage.h"
+#include "support/TestAnimations.h"
+#include "support/TestGame.h"
+
+using namespace engine;
+
+namespace {
+
+/// The miniature game has none of the title's layouts; the scenes work without them.
+class Title : public testing::Test {
+protected:
+    template <class T>
+    bool isRunning() const {
+        return dynamic_cast<T*>(&stage.scene()) != nullptr;
+    }
+
+    void showIntro(const std::string& file, bool tapToLeave) {
+        const auto next = [this] {
+            ++scenesMade;
+            return create<BaseScene>();
+        };
+        stage.show(AnimeScene::create(file, "normal", next, Color3::White, tapToLeave));
+    }
+
+    TestGame game;
+    ContentFaults faults;
+    Stage stage;
+    int scenesMade = 0;
+};
+
+TEST_F(Title, ShowsTheBuildNumberInBrackets) {
+    EXPECT_EQ(TitleScene::formatVersion("1.2.3.40"), "Ver. 1.2.3(40)");
+    EXPECT_EQ(TitleScene::formatVersion("1.2.3"), "Ver. 1.2.3");
+}
+
+TEST_F(Title, ReloadsAfterARestoreWithoutSavingOverIt) {
+    stage.show(TitleScene::createScene());
+    Inventory::getInstance().addFp(500, false);
+    SavedPlayer::save({});
+    Inventory::getInstance().initialize();
+
+    BaseScene::getRunning()->reloadSelf(TitleScene::ReloadAfterRestore);
+    stage.wait(0.4f);
+    EXPECT_TRUE(isRunning<RelaunchTitleSceneScene>());
+    stage.wait(0.6f);
+    EXPECT_TRUE(isRunning<TitleScene>());
+    EXPECT_EQ(Inventory::getInstance().getFp(), 500);
+}
+
+TEST_F(Title, AnAnimationThatWaitsForATapIgnoresThoseBeforeItsEnd) {
+    writeAnimation(game, "gr/anim/intro.bin", {.parts = {{"root"}}, .animations = {{"normal", 30}}});
+    showIntro("gr/anim/intro.bin", true);
+    stage.tap({10, 10});
+    stage.wait(2);
+    EXPECT_EQ(scenesMade, 0);
+    stage.tap({10, 10});
+    stage.tap({10, 10});
+    EXPECT_EQ(scenesMade, 1);
+}
+
+TEST_F(Title, AMissingIntroIsSkipped) {
+    showIntro("gr/anim/missing.bin", false);
+    stage.wait(1);
+    EXPECT_EQ(scenesMade, 1);
+}
+
+}  // namespace
