@@ -33,9 +33,10 @@ kill -TERM $game
 wait $game || fail "exit status $?"
 
 saves=$(cksum "$data"/vlt*)
-for file in "$folder"/assets/gd/*.bin "$folder"/assets/gd/wd/wp0000.bin; do
+# The effect list is not among them: the game can be played without effects.
+for file in $(find "$folder/assets/gd" -name "*.bin" ! -name el.bin); do
     mv "$file" "$folder/aside"
-    expect_refusal "${file##*/}" timeout 60 "$folder/bin/funglings" --data "$data"
+    expect_refusal "${file##*/}" timeout 20 "$folder/bin/funglings" --data "$data"
     mv "$folder/aside" "$file"
 done
 [[ $(cksum "$data"/vlt*) == "$saves" ]] || fail "a start that failed changed the saves"

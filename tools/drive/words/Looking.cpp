@@ -45,6 +45,13 @@ const Word expectDisabled("expect-disabled", [](Phone&, const Line& line) {
     }
 });
 
+const Word expectOpened("expect-opened", [](Phone& phone, const Line& line) {
+    const auto& opened = phone.services().browser->opened;
+    if (opened.empty() || opened.back().find(line.text(0)) == std::string::npos) {
+        throw Failure("The browser has not just opened '{}'", line.text(0));
+    }
+});
+
 const Word shot("shot", [](Phone& phone, const Line& line) { phone.saveScreenshot(line.text(0)); });
 
 const Word state("state", [](Phone&, const Line&) {
