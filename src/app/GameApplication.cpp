@@ -17,6 +17,7 @@
 #include "quest/script/ScriptManager.h"
 #include "rules/inventory/Inventory.h"
 #include "rules/quests/RewardPanelManager.h"
+#include "schemas/EffectList_generated.h"
 #include "ui/messages/MessageManager.h"
 #include "ui/scene/BaseScene.h"
 
@@ -36,7 +37,7 @@ constexpr const char* ResidentAtlases[] = {
     "gr/anim/library/velta_library.png",
 };
 
-/// Each of these reads its files when it is first asked for; a bad file is better met now than in the middle of play.
+/// The managers read their files when first asked for; a bad file is better met now than in the middle of play.
 void loadGameData() {
     GameDataManager::getInstance();
     GenericParameters::getInstance();
@@ -44,6 +45,7 @@ void loadGameData() {
     MessageManager::getInstance();
     ScriptManager::getInstance();
     RewardPanelManager::getInstance();
+    const GameDataObject<EffectList> effects(EffectCache::EffectListPath);
 }
 
 void initializeSoundManager() {

@@ -33,8 +33,7 @@ kill -TERM $game
 wait $game || fail "exit status $?"
 
 saves=$(cksum "$data"/vlt*)
-# The effect list is not among them: the game can be played without effects.
-for file in $(find "$folder/assets/gd" -name "*.bin" ! -name el.bin); do
+for file in $(find "$folder/assets/gd" -name "*.bin"); do
     mv "$file" "$folder/aside"
     expect_refusal "${file##*/}" timeout 20 "$folder/bin/funglings" --data "$data"
     mv "$folder/aside" "$file"
