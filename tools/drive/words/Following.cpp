@@ -30,7 +30,8 @@ bool liesIn(const Node* node, const Node* ancestor) {
 /// Null when it points at nothing, or at something that a dialog covers.
 const Finger* findFinger(const Screen& screen) {
     const auto fingers = screen.visible<Finger>();
-    const bool isInReach = !fingers.empty() && (screen.dialogs().empty() || liesIn(fingers[0], screen.dialogs().back()));
+    const bool isInReach =
+        !fingers.empty() && (screen.dialogs().empty() || liesIn(fingers[0], screen.dialogs().back()));
     return isInReach ? fingers[0] : nullptr;
 }
 
