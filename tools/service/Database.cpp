@@ -1,0 +1,60 @@
+#include "service/Database.h"
+
+#include <sqlite3.h>
+
+namespace service {
+namespace {
+
+constexpr int PatienceMilliseconds = 2000;
+
+int bind(sqlite3_stmt* statement, int index, std::int64_t number) {
+    return sqlite3_bind_int64(statement, index, number);
+}
+
+int bind(sqlite3_stmt* statement, int index, std::string_view bytes) {
+    return sqlite3_bind_blob64(statement, index, bytes.empty() ? "" : bytes.data(), bytes.size(), SQLITE_STATIC);
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+    sqlite3* connection = nullptr;
+    const int code = sqlite3_open(file.c_str(), &connection);
+    connection_.reset(connection);
+    check(code);
+    sqlite3_busy_timeout(connection, PatienceMilliseconds);
+}
+
+std::optional<std::string> Database::run(const char* sql, std::initializer_list<Value> values) {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+    for (int index = 1; const Value& value : values) {
+        check(std::visit([&](auto plain) { return bind(statement, index++, plain); }, value));
+    }
+    if (const int code = sqlite3_step(statement); code != SQLITE_ROW) {
+        check(code);
+        return std::nullopt;
+    }
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, 0));
+    return std::string(bytes, bytes + sqlite3_column_bytes(statement, 0));
+}
+
+void Database::transact(const std::function<void()>& work) {
+    run("BEGIN IMMEDIATE");
+    try {
+        work();
+        run("COMMIT");
+    } catch (...) {
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::check(int code) const {
+    if (code != SQLITE_OK && code != SQLITE_DONE) {
+        throw std::runtime_error(sqlite3_errmsg(connection_.get()));
+    }
+}
+
+}  // namespace service
