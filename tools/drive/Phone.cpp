@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "app/backup/BackupManager.h"
 #include "drive/Failure.h"
 #include "drive/Screen.h"
 #include "drive/Scrolling.h"
@@ -58,6 +59,7 @@ Phone::Phone(const Setup& setup)
     : setup_(setup),
       screen_(heldAs(Orientation::Portrait, setup.size)),
       services_(setup.dataDirectory),
+      builtInService_(setup.scratchDirectory / "service"),
       random_(setup.seed) {
     Files::setWritableDirectory(setup.dataDirectory);
     HttpClient::getInstance().setCaFile(platform::settings().caFile);
@@ -81,7 +83,8 @@ Phone::~Phone() {
 void Phone::frame() {
     Clock::advance(timeOf(frames_ + 1) - timeOf(frames_));
     ++frames_;
-    // Simulated time must not outrun the network, which takes real time.
+    // Simulated time must not outrun the backup's worker or the network, which take real time.
+    BackupManager::getInstance().waitUntilIdle();
     HttpClient::getInstance().waitUntilIdle();
     followRotation();
     director().step(1.f / FramesPerSecond);

@@ -11,6 +11,7 @@
 #include "engine/math/Geometry.h"
 #include "engine/render/Image.h"
 #include "platform/recording/RecordingServices.h"
+#include "service/BuiltInService.h"
 
 namespace drive {
 
@@ -24,6 +25,7 @@ public:
         std::string language = "en";
         std::uint32_t seed = 1;
         engine::Clock::TimePoint time;
+        std::filesystem::path scratchDirectory;  ///< for what lies outside the phone; it lasts as long as the script
     };
 
     static constexpr int FramesPerSecond = 60;
@@ -69,6 +71,7 @@ private:
     Setup setup_;
     engine::PixelSize screen_;
     platform::RecordingServices services_;
+    service::BuiltInService builtInService_;
     GameApplication application_;
     std::mt19937 random_;
     std::vector<std::string> contentFaults_;

@@ -31,7 +31,7 @@ struct Options {
     std::string clock = "2030-01-31T12:00:00Z";
     bool verbose = false;
     int linesDone = 0;
-    bool dataIsTemporary = false;
+    std::string scratchDirectory;
 };
 
 engine::Clock::TimePoint parseTime(const std::string& text) {
@@ -58,14 +58,14 @@ std::string makeTemporaryDirectory() {
 /// Puts a new process in this one's place, so that nothing survives but what the game saved.
 [[noreturn]] void restart(const Options& options, const Phone::Setup& phone, int linesDone) {
     std::vector<std::string> args = {"funglings-drive",
-                                     "--data=" + options.dataDirectory,
+                                     "--data=" + phone.dataDirectory.string(),
                                      fmt::format("--size={}x{}", phone.size.width, phone.size.height),
                                      "--lang=" + options.language,
                                      fmt::format("--seed={}", options.seed + 1),
                                      "--clock=" + formatTime(phone.time),
                                      fmt::format("--verbose={}", options.verbose),
                                      fmt::format("--lines-done={}", linesDone),
-                                     fmt::format("--data-is-temporary={}", options.dataIsTemporary),
+                                     "--scratch=" + options.scratchDirectory,
                                      options.script};
     if (!options.settingsFile.empty()) {
         args.push_back("--settings=" + options.settingsFile);
@@ -88,6 +88,11 @@ void runLines(const Options& options, Script& script, Phone& phone) {
             restart(options, phone.currentSetup(), script.lineNumber());
         } else if (line.word() == "crash") {
             restart(options, phone.currentSetup(), script.lineNumber());
+        } else if (line.word() == "new-phone") {
+            phone.enterBackground();
+            Phone::Setup next = phone.currentSetup();
+            next.dataDirectory = next.scratchDirectory / fmt::format("phone-{}", script.lineNumber());
+            restart(options, next, script.lineNumber());
         } else if (!line.word().empty()) {
             Word::run(phone, line);
         }
@@ -101,7 +106,7 @@ int play(const Options& options) {
     }
     Script script(options.script, options.linesDone);
     Phone phone(
-        {options.dataDirectory, parseSize(options.size), options.language, options.seed, parseTime(options.clock)});
+        {options.dataDirectory, parseSize(options.size), options.language, options.seed, parseTime(options.clock), options.scratchDirectory});
     try {
         runLines(options, script, phone);
         return EXIT_SUCCESS;
@@ -125,7 +130,7 @@ void describe(CLI::App& commandLine, Options& options) {
     commandLine.add_flag("--verbose", options.verbose, "Show the game's whole log");
     // These two carry a run across a restart.
     commandLine.add_option("--lines-done", options.linesDone)->group("");
-    commandLine.add_flag("--data-is-temporary", options.dataIsTemporary)->group("");
+    commandLine.add_option("--scratch", options.scratchDirectory)->group("");
 }
 
 }  // namespace
@@ -139,16 +144,17 @@ int main(int argc, char** argv) {
 
     int status = EXIT_FAILURE;
     try {
+        if (options.scratchDirectory.empty()) {
+            options.scratchDirectory = makeTemporaryDirectory();
+        }
         if (options.dataDirectory.empty()) {
-            options.dataDirectory = makeTemporaryDirectory();
-            options.dataIsTemporary = true;
+            options.dataDirectory = options.scratchDirectory + "/phone";
         }
         status = play(options);
     } catch (const std::exception& error) {
         fmt::print(stderr, "funglings-drive: {}\n", error.what());
     }
-    if (std::error_code ignored; options.dataIsTemporary) {
-        fs::remove_all(options.dataDirectory, ignored);
-    }
+    std::error_code ignored;
+    fs::remove_all(options.scratchDirectory, ignored);
     return status;
 }

@@ -114,6 +114,7 @@ std::unique_ptr<StatePacker> GameStateKeeper::getPacker() {
 }
 
 ErrorCode GameStateKeeper::saveState(const Blocks& blocks, const StateObjectMap* carried) {
+    hasLastSaveFailed_ = true;
     const auto packer = getPacker();
     for (IGameState* block : blocks) {
         if (const auto result = packer->pack(block->getStateTag()); result != ErrorCode::Success) {
@@ -132,14 +133,18 @@ ErrorCode GameStateKeeper::saveState(const Blocks& blocks, const StateObjectMap*
 }
 
 ErrorCode GameStateKeeper::saveState(const StatePacker& packer) {
-    return writeNextFile(packer.getBody(), 0);
+    const auto result = awaitsLoad_ ? ErrorCode::SaveNotAllowed : writeNextFile(packer.getBody(), 0);
+    hasLastSaveFailed_ = result != ErrorCode::Success;
+    return result;
 }
 
 ErrorCode GameStateKeeper::saveStateFromMemory(ImageView image, std::uint32_t flags) {
     if (image.size() < GameStateHeader::Size) {
         return ErrorCode::ImageTooShort;
     }
-    return writeNextFile(image.subspan(GameStateHeader::Size), flags);
+    const auto result = writeNextFile(image.subspan(GameStateHeader::Size), flags);
+    awaitsLoad_ |= result == ErrorCode::Success;
+    return result;
 }
 
 ErrorCode GameStateKeeper::writeNextFile(ImageView body, std::uint32_t flags) {
@@ -195,6 +200,7 @@ std::vector<std::size_t> GameStateKeeper::getStateFileIndexesSortedBySerializeCo
 }
 
 ErrorCode GameStateKeeper::loadState(const Blocks& blocks, StateObjectMap* carried) {
+    awaitsLoad_ = false;
     ErrorCode result = ErrorCode::NoValidSaveFile;
     bool wasRecordRejected = false;
     for (const std::size_t index : getStateFileIndexesSortedBySerializeCount()) {

@@ -26,6 +26,8 @@ public:
     rktlib::ErrorCode saveState(const Blocks& blocks, const StateObjectMap* carried = nullptr);
     rktlib::ErrorCode saveState(const StatePacker& packer);
     static std::unique_ptr<StatePacker> getPacker();
+    /// True from a save that failed until one succeeds: the newest file is then older than the game in play.
+    bool hasLastSaveFailed() const { return hasLastSaveFailed_; }
 
     /// Loads the newest file whose blocks all load; `carried` then receives the records that no block took.
     /// A failure may leave the blocks partly loaded: the caller resets them.
@@ -36,7 +38,8 @@ public:
 
     /// The newest whole file, header included.
     rktlib::ErrorCode getSavedStateMemory(Image& image);
-    /// Writes the image's body as the next file, behind a new header with these flags.
+    /// Writes the image's body as the next file, behind a new header with these flags. The game in memory is older
+    /// than that file, so saveState() gives SaveNotAllowed from then on until the next load.
     rktlib::ErrorCode saveStateFromMemory(ImageView image, std::uint32_t flags);
     /// Touches no file.
     static rktlib::ErrorCode loadStateFromMemory(ImageView image, const Blocks& blocks);
@@ -54,4 +57,6 @@ private:
     std::uint64_t serializeCount_ = 0;  ///< of the last image written or loaded
     bool mayOverwrite_ = false;         ///< the files were found readable or absent, or were copied aside
     bool hasRejectedRecords_ = false;   ///< the last load failed on a record that a block could not read
+    bool hasLastSaveFailed_ = false;
+    bool awaitsLoad_ = false;  ///< an image from memory was written and has not been loaded yet
 };

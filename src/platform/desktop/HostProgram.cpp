@@ -26,14 +26,11 @@ struct Options {
 };
 
 fs::path defaultDataDirectory() {
-    // The XDG rules say to ignore a relative path.
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && fs::path(dataHome).is_absolute()) {
-        return fs::path(dataHome) / "funglings";
+    const fs::path directory = userDataDirectory();
+    if (directory.empty()) {
+        throw std::runtime_error("HOME is not set; name a directory for the saves with --data");
     }
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return fs::path(home) / ".local/share/funglings";
-    }
-    throw std::runtime_error("HOME is not set; name a directory for the saves with --data");
+    return directory;
 }
 
 void say(std::string_view line) {
@@ -71,6 +68,17 @@ int play(const Options& options, const ApplicationFactory& makeApplication) {
 }
 
 }  // namespace
+
+fs::path userDataDirectory() {
+    // The XDG rules say to ignore a relative path.
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && fs::path(dataHome).is_absolute()) {
+        return fs::path(dataHome) / "funglings";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return fs::path(home) / ".local/share/funglings";
+    }
+    return {};
+}
 
 int runDesktopProgram(int argc, const char* const* argv, const ApplicationFactory& makeApplication) {
     Options options;
