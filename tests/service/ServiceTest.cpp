@@ -1,1 +1,210 @@
-int backupPlaceholderTest;
+#include <fstream>
+#include <future>
+
+#include <gmock/gmock.h>
+#include <picojson.h>
+
+#include "engine/base/Clock.h"
+#include "engine/io/Files.h"
+#include "platform/recording/RecordingServices.h"
+#include "service/BuiltInService.h"
+#include "service/Service.h"
+#include "service/tls/TlsServer.h"
+#include "support/Stage.h"
+#include "support/TestCertificate.h"
+#include "support/TestGame.h"
+
+using namespace service;
+using namespace std::chrono_literals;
+using engine::Clock;
+using engine::HttpClient;
+using engine::HttpRequest;
+using testing::HasSubstr;
+
+namespace {
+
+const std::string Origin = "https://backups.example";
+const std::string Image("\0\r\n--bound\r\n\r\n\xff", 15);
+
+std::string formWith(const std::string& image) {
+    return "--boundary\r\nContent-Disposition: form-data; name=\"note\"\r\n\r\nname=\"file\"\r\n--boundary\r\n"
+           "Content-Disposition: form-data; name=\"file\"\r\n\r\n" +
+           image + "\r\n--boundary--\r\n";
+}
+
+std::string member(const Response& response, const std::string& name) {
+    picojson::value root;
+    picojson::parse(root, response.body);
+    return root.contains(name) ? root.get(name).to_str() : "";
+}
+
+/// One device's dealings with the service.
+struct Client {
+    Response get(const std::string& url) { return service.answer({.origin = Origin, .target = targetOf(url)}); }
+    Response post(const std::string& url, const std::string& body) {
+        return service.answer(
+            {Request::Method::Post, Origin, targetOf(url), "multipart/form-data; boundary=boundary", body, address});
+    }
+    static std::string targetOf(const std::string& url) { return url.substr(url.starts_with(Origin) * Origin.size()); }
+
+    Response beginUpload() { return post("/api/prod/upload", R"({"uuid":")" + member(user, "uuid") + "\"}"); }
+    /// Gives the password.
+    std::string backUp(const std::string& image) {
+        const Response upload = beginUpload();
+        EXPECT_EQ(post(member(upload, "target"), formWith(image)).status, Status::NoContent);
+        return member(upload, "pass");
+    }
+    Response beginDownload(const std::string& password, const std::string& userId = {}) {
+        return post("/api/prod/download",
+                    fmt::format(R"({{"key":"{}","pass":"{}"}})", userId.empty() ? member(user, "key") : userId, password));
+    }
+    std::string restore(const std::string& password) { return get(member(beginDownload(password), "url")).body; }
+
+    Service& service;
+    std::string address = "192.0.2.1";
+    Response user = post("/api/prod/create", "{}");
+};
+
+struct ServiceTest : testing::Test {
+    ServiceTest() {
+        game.writeAsset("web/app/index.html", "<a href='https://funglings.invalid/app/'>");
+        game.writeAsset("secret.txt", "secret");
+    }
+
+    TestGame game;
+    std::filesystem::path store = game.writableDirectory() / "store";
+    Service service{store, Pages::bakedDirectory()};
+    Client client{service};
+};
+
+TEST_F(ServiceTest, KeepsThePreviousBackupUntilTheNextIsStoredWhole) {
+    const std::string first = client.backUp(Image);
+    EXPECT_THAT(member(client.user, "key"), testing::MatchesRegex("[0-9]{9}"));
+    EXPECT_THAT(first, testing::MatchesRegex("[0-9A-Z]{12}"));
+
+    const Response upload = client.beginUpload();
+    const std::string form = formWith("newer");
+    EXPECT_EQ(client.post(member(upload, "target"), form.substr(0, form.size() - 8)).status, Status::BadRequest);
+    EXPECT_EQ(client.beginDownload(member(upload, "pass")).status, Status::NotFound);
+    const std::string oldAddress = member(client.beginDownload(first), "url");
+    EXPECT_EQ(client.get(oldAddress).body, Image);
+
+    EXPECT_EQ(client.post(member(upload, "target"), form).status, Status::NoContent);
+    EXPECT_EQ(client.restore(member(upload, "pass")), "newer");
+    EXPECT_EQ(client.beginDownload(first).status, Status::NotFound);
+    EXPECT_EQ(client.get(oldAddress).status, Status::Forbidden);
+    EXPECT_EQ(client.post(member(upload, "target"), formWith("again")).status, Status::Forbidden);
+}
+
+TEST_F(ServiceTest, AddressesExpireAndNoSecretIsStored) {
+    const std::string password = client.backUp(Image);
+    const std::string download = member(client.beginDownload(password), "url");
+    const Response upload = client.beginUpload();
+    const std::string target = member(upload, "target");
+    EXPECT_EQ(client.get(target).status, Status::Forbidden);
+    EXPECT_EQ(client.post(download, formWith("x")).status, Status::Forbidden);
+
+    const std::string file(engine::asText(*engine::Files::read((store / "backups.sqlite").string())));
+    EXPECT_THAT(file, HasSubstr(Image));
+    for (const std::string& secret : {password, member(upload, "pass"), member(client.user, "uuid"),
+                                      download.substr(download.rfind('/') + 1), target.substr(target.rfind('/') + 1)}) {
+        EXPECT_EQ(file.find(secret), file.npos) << secret;
+    }
+
+    Clock::advance(BackupStore::TicketLife);
+    EXPECT_EQ(client.get(download).status, Status::Forbidden);
+    EXPECT_EQ(client.post(target, formWith("late")).status, Status::Forbidden);
+    EXPECT_EQ(client.restore(password), Image);
+}
+
+TEST_F(ServiceTest, LimitsGuessesAtOneUserAndFromOneClient) {
+    const std::string password = client.backUp(Image);
+    for (int guess = 0; guess < BackupStore::MostMistakesPerUser; ++guess) {
+        client.address = fmt::format("198.51.100.{}", guess);
+        EXPECT_EQ(client.beginDownload("AAAAAAAAAAAA").status, Status::NotFound);
+    }
+    EXPECT_EQ(client.beginDownload(password).status, Status::TooManyRequests);
+    Clock::advance(BackupStore::MistakeLife);
+
+    for (int guess = 0; guess < BackupStore::MostMistakesPerClient; ++guess) {
+        EXPECT_EQ(client.beginDownload(password, std::to_string(guess)).status, Status::NotFound);
+    }
+    EXPECT_EQ(client.beginDownload(password).status, Status::TooManyRequests);
+    client.address = "203.0.113.1";
+    EXPECT_EQ(client.restore(password), Image);
+}
+
+TEST_F(ServiceTest, RefusesMalformedAndHostileRequests) {
+    const std::string password = client.backUp(Image);
+    EXPECT_EQ(client.beginDownload(password, "' OR ''='").status, Status::NotFound);
+    EXPECT_EQ(client.post("/api/prod/upload", R"({"uuid":"unknown"})").status, Status::Unauthorized);
+    for (const std::string& body : {std::string(), {"[]"}, {R"({"uuid":1e999})"}, std::string(1000, '[')}) {
+        EXPECT_EQ(client.post("/api/prod/upload", body).status, Status::BadRequest) << body;
+    }
+    EXPECT_EQ(client.post(member(client.beginUpload(), "target"), formWith(std::string(Service::LargestBody, 'x'))).status,
+              Status::PayloadTooLarge);
+    for (const char* path : {"/../secret.txt", "/app/../../secret.txt", "/%2e%2e/secret.txt", "/app", "", "//etc/passwd"}) {
+        EXPECT_EQ(client.get(path).status, Status::NotFound) << path;
+    }
+}
+
+TEST_F(ServiceTest, ServesPagesUnderItsOwnNameEvenWithoutAStore) {
+    Service broken("/proc/no/store", Pages::bakedDirectory());
+    Client visitor{broken};
+    EXPECT_EQ(visitor.user.status, Status::InternalError);
+    const Response page = visitor.get("/app/?ignoreCache=1");
+    EXPECT_EQ(page.body, "<a href='https://backups.example/app/'>");
+    EXPECT_THAT(page.contentType, HasSubstr("text/html"));
+}
+
+TEST_F(ServiceTest, ABuiltInPageOpensInTheBrowserAsALocalFile) {
+    const platform::RecordingServices device;
+    const BuiltInService builtIn(store);
+    for (const char* url : {"https://funglings.invalid/app/#top", "https://funglings.invalid/../secret.txt",
+                            "https://funglings.invalid.example/app/", "file:///etc/passwd"}) {
+        platform::browser().openUrl(url);
+    }
+    EXPECT_THAT(device.browser->opened, testing::ElementsAre((game.assetDirectory() / "web/app/index.html").string(),
+                                                             "https://funglings.invalid.example/app/"));
+}
+
+TEST_F(ServiceTest, OverTlsABodyIsLimitedHoweverItIsSent) {
+    Stage stage;
+    const TestCertificate certificate;
+    const TlsServer server(service, {"127.0.0.1", 0, certificate.file(), certificate.keyFile()});
+    HttpClient::getInstance().setCaFile(certificate.file());
+    const auto statusOf = [&](std::size_t bodySize, const std::vector<std::string>& headers) {
+        int status = -1;
+        HttpClient::getInstance().send({HttpRequest::Method::Post,
+                                        fmt::format("https://127.0.0.1:{}/api/prod/create", server.port()), headers,
+                                        std::string(bodySize, ' ')},
+                                       [&](const auto& response) { status = response.status; });
+        HttpClient::getInstance().waitUntilIdle();
+        stage.frames();
+        return status;
+    };
+    // The server may hang up before the client has read the refusal.
+    const auto isRefused = testing::AnyOf(413, 0);
+    EXPECT_THAT(statusOf(Service::LargestBody + 1, {}), isRefused);
+    EXPECT_THAT(statusOf(Service::LargestBody + 1, {"Transfer-Encoding: chunked"}), isRefused);
+    EXPECT_EQ(statusOf(Service::LargestBody, {"Transfer-Encoding: chunked"}), 200);
+    EXPECT_EQ(statusOf(2, {"Host: a\"><b"}), 400);
+    EXPECT_THROW(TlsServer(service, {"127.0.0.1", server.port(), certificate.file(), certificate.keyFile()}),
+                 std::runtime_error);
+}
+
+using ServiceThreads = ServiceTest;
+
+TEST_F(ServiceThreads, SeveralGamesShareOneStore) {
+    Service otherProcess(store, Pages::bakedDirectory());
+    std::vector<std::future<void>> players;
+    for (int player = 0; player < 4; ++player) {
+        players.push_back(std::async(std::launch::async, [&, player] {
+            Client own{player % 2 ? service : otherProcess};
+            const std::string image = std::to_string(player);
+            EXPECT_EQ(own.restore(own.backUp(image)), image);
+        }));
+    }
+}
+
+}  // namespace
