@@ -55,8 +55,8 @@ struct Client {
         return member(upload, "pass");
     }
     Response beginDownload(const std::string& password, const std::string& userId = {}) {
-        return post("/api/prod/download",
-                    fmt::format(R"({{"key":"{}","pass":"{}"}})", userId.empty() ? member(user, "key") : userId, password));
+        return post("/api/prod/download", fmt::format(R"({{"key":"{}","pass":"{}"}})",
+                                                      userId.empty() ? member(user, "key") : userId, password));
     }
     std::string restore(const std::string& password) { return get(member(beginDownload(password), "url")).body; }
 
@@ -141,9 +141,11 @@ TEST_F(ServiceTest, RefusesMalformedAndHostileRequests) {
     for (const std::string& body : {std::string(), {"[]"}, {R"({"uuid":1e999})"}, std::string(1000, '[')}) {
         EXPECT_EQ(client.post("/api/prod/upload", body).status, Status::BadRequest) << body;
     }
-    EXPECT_EQ(client.post(member(client.beginUpload(), "target"), formWith(std::string(Service::LargestBody, 'x'))).status,
-              Status::PayloadTooLarge);
-    for (const char* path : {"/../secret.txt", "/app/../../secret.txt", "/%2e%2e/secret.txt", "/app", "", "//etc/passwd"}) {
+    EXPECT_EQ(
+        client.post(member(client.beginUpload(), "target"), formWith(std::string(Service::LargestBody, 'x'))).status,
+        Status::PayloadTooLarge);
+    for (const char* path :
+         {"/../secret.txt", "/app/../../secret.txt", "/%2e%2e/secret.txt", "/app", "", "//etc/passwd"}) {
         EXPECT_EQ(client.get(path).status, Status::NotFound) << path;
     }
 }
@@ -175,10 +177,10 @@ TEST_F(ServiceTest, OverTlsABodyIsLimitedHoweverItIsSent) {
     HttpClient::getInstance().setCaFile(certificate.file());
     const auto statusOf = [&](std::size_t bodySize, const std::vector<std::string>& headers) {
         int status = -1;
-        HttpClient::getInstance().send({HttpRequest::Method::Post,
-                                        fmt::format("https://127.0.0.1:{}/api/prod/create", server.port()), headers,
-                                        std::string(bodySize, ' ')},
-                                       [&](const auto& response) { status = response.status; });
+        HttpClient::getInstance().send(
+            {HttpRequest::Method::Post, fmt::format("https://127.0.0.1:{}/api/prod/create", server.port()), headers,
+             std::string(bodySize, ' ')},
+            [&](const auto& response) { status = response.status; });
         HttpClient::getInstance().waitUntilIdle();
         stage.frames();
         return status;

@@ -105,8 +105,8 @@ int play(const Options& options) {
         platform::settings().overrideFrom(options.settingsFile);
     }
     Script script(options.script, options.linesDone);
-    Phone phone(
-        {options.dataDirectory, parseSize(options.size), options.language, options.seed, parseTime(options.clock), options.scratchDirectory});
+    Phone phone({options.dataDirectory, parseSize(options.size), options.language, options.seed,
+                 parseTime(options.clock), options.scratchDirectory});
     try {
         runLines(options, script, phone);
         return EXIT_SUCCESS;

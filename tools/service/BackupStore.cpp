@@ -55,9 +55,9 @@ std::optional<BackupStore::Upload> BackupStore::beginUpload(const std::string& t
         return std::nullopt;
     }
     const Upload upload{secrets::newToken(), secrets::newPassword()};
-    database_.run("REPLACE INTO uploads VALUES (?, ?, ?, ?)",
-                  {*userId, secrets::hashToken(upload.ticket), secrets::hashPassword(upload.password),
-                   timeIn(TicketLife)});
+    database_.run(
+        "REPLACE INTO uploads VALUES (?, ?, ?, ?)",
+        {*userId, secrets::hashToken(upload.ticket), secrets::hashPassword(upload.password), timeIn(TicketLife)});
     return upload;
 }
 
@@ -80,9 +80,10 @@ bool BackupStore::finishUpload(const std::string& ticket, std::string_view image
 bool BackupStore::hasTooManyMistakes(const std::string& userId, const std::string& client) {
     forgetExpired();
     return database_
-        .run("SELECT 1 WHERE (SELECT count(*) FROM mistakes WHERE user_id = ?) >= ?"
-             " OR (SELECT count(*) FROM mistakes WHERE client = ?) >= ?",
-             {userId, MostMistakesPerUser, client, MostMistakesPerClient})
+        .run(
+            "SELECT 1 WHERE (SELECT count(*) FROM mistakes WHERE user_id = ?) >= ?"
+            " OR (SELECT count(*) FROM mistakes WHERE client = ?) >= ?",
+            {userId, MostMistakesPerUser, client, MostMistakesPerClient})
         .has_value();
 }
 

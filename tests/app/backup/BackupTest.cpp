@@ -196,7 +196,8 @@ TEST_F(BackupThreads, AFailedBackupLeavesTheLastOneAndTheSaves) {
     save(800);
     const auto files = saveFiles();
     const auto withFields = [](const std::string& fields) {
-        return Fault{"/upload", {200, R"({"pass":"P","target":"https://funglings.invalid/x","params":)" + fields + "}"}};
+        return Fault{"/upload",
+                     {200, R"({"pass":"P","target":"https://funglings.invalid/x","params":)" + fields + "}"}};
     };
     const std::pair<Fault, int> cases[] = {
         {{"/time", {0}}, 1005},
@@ -234,11 +235,10 @@ TEST_F(BackupThreads, TheFormHasTheServersFieldsAndThenTheImage) {
     setFault({"/upload", {200, R"({"pass":"P","target":"https://funglings.invalid/x","params":{"key":"a/b"}})"}});
     EXPECT_EQ(backUp(), 404);
     const std::string line = "\r\n-----------------------------14737809831466499882746641449";
-    EXPECT_EQ(requests.back().body,
-              line + "\r\nContent-Disposition: form-data; name=\"key\"\r\n\r\na/b" + line +
-                  "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"backup.bin\"\r\n"
-                  "Content-Type: application/octet-stream\r\n\r\n" +
-                  std::string(asText(*saveFiles().first)) + line + "--\r\n");
+    EXPECT_EQ(requests.back().body, line + "\r\nContent-Disposition: form-data; name=\"key\"\r\n\r\na/b" + line +
+                                        "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"backup.bin\"\r\n"
+                                        "Content-Type: application/octet-stream\r\n\r\n" +
+                                        std::string(asText(*saveFiles().first)) + line + "--\r\n");
 }
 
 TEST_F(BackupThreads, AnOlderFileIsNotUploadedInPlaceOfASaveThatFailed) {

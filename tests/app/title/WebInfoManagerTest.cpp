@@ -34,7 +34,8 @@ TEST(WebInfoManager, TakesOnlyAKeyAndAnAddressFromAnAnswerOf200) {
         EXPECT_EQ(info->isOk() ? info->getKey() + "|" + info->getUrl() : "", expected) << answer.body;
     }
     EXPECT_EQ(urls.size(), std::size(cases));
-    EXPECT_THAT(urls, testing::Each(testing::StartsWith("https://funglings.invalid/velta/velta_and_en.txt?ignoreCache=")));
+    EXPECT_THAT(urls,
+                testing::Each(testing::StartsWith("https://funglings.invalid/velta/velta_and_en.txt?ignoreCache=")));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <boost/algorithm/string.hpp>
 
-#include "app/backup/BackupDialog.h"
 #include "app/backup/BackupRecords.h"
 #include "drive/Word.h"
 #include "engine/text/EditBox.h"
@@ -17,8 +16,6 @@ namespace {
 std::filesystem::path notePath(const Phone& phone) {
     return phone.currentSetup().scratchDirectory / "backup-note.txt";
 }
-
-const Word openBackup("open-backup", [](Phone&, const Line&) { BackupDialog::askAndShow({}); });
 
 const Word noteBackup("note-backup", [](Phone& phone, const Line&) {
     std::string userId;
