@@ -5,6 +5,7 @@
 #include "app/title/RelaunchTitleSceneScene.h"
 #include "app/title/TitleScene.h"
 #include "rules/inventory/Inventory.h"
+#include "service/BuiltInService.h"
 #include "support/ContentFaults.h"
 #include "support/Stage.h"
 #include "support/TestAnimations.h"
@@ -31,6 +32,7 @@ protected:
     }
 
     TestGame game;
+    service::BuiltInService service{game.writableDirectory() / "store"};  ///< keeps the title off the network
     ContentFaults faults;
     Stage stage;
     int scenesMade = 0;

@@ -6,14 +6,18 @@
 
 #include "animation/AnimationSpriteNode.h"
 #include "app/SavedPlayer.h"
+#include "app/backup/BackupManager.h"
+#include "app/backup/RestoreInputDialog.h"
 #include "app/title/AgreementDialog.h"
 #include "app/title/AnimeScene.h"
 #include "app/title/RelaunchTitleSceneScene.h"
+#include "app/title/WebInfoManager.h"
 #include "engine/actions/Action.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "foundation/analytics/AnalyticsUtils.h"
+#include "foundation/bridge/AppConstants.h"
 #include "foundation/bridge/NetworkUtils.h"
 #include "foundation/bridge/VersionUtils.h"
 #include "foundation/data/PathUtils.h"
@@ -24,6 +28,7 @@
 #include "scene/plant/PlantScene.h"
 #include "ui/dialogs/DialogUtils.h"
 #include "ui/messages/MessageDialogFactory.h"
+#include "ui/web/WebDialog.h"
 #include "ui/widgets/UiTable.h"
 
 using namespace engine;
@@ -33,7 +38,6 @@ namespace {
 
 constexpr const char* VersionStringPrefix = "Ver. ";
 constexpr const char* RecommendAppIconPath = "gr/img/misc/recomm_app.webp";
-constexpr const char* WebInfoUrlKey = "WebInfoUrl";
 
 constexpr int BackgroundZOrder = 100;
 constexpr int LogoZOrder = 200;
@@ -47,7 +51,18 @@ constexpr Color3 VersionGreen{88, 192, 138};
 constexpr float InfoButtonFadeSeconds = 0.2f;
 
 std::string storedInfoUrl() {
-    return KeyValueStore::getInstance().getString(WebInfoUrlKey);
+    return KeyValueStore::getInstance().getString(AppConstants::UserDefaultKey_WebInfoUrl);
+}
+
+bool isWebInfoUpdated(const std::string& key) {
+    return KeyValueStore::getInstance().getString(AppConstants::UserDefaultKey_WebInfoKey) != key;
+}
+
+void saveWebInfoKeyAndUrl(const std::string& key, const std::string& url) {
+    KeyValueStore& values = KeyValueStore::getInstance();
+    values.setString(AppConstants::UserDefaultKey_WebInfoKey, key);
+    values.setString(AppConstants::UserDefaultKey_WebInfoUrl, url);
+    values.flush();
 }
 
 }  // namespace
@@ -87,8 +102,8 @@ bool TitleScene::init() {
     setupTouchEventListener();
     setupKeyEventListener();
 
-    // TODO(web): create and keep the WebInfoManager, and call fetchLatestInfo().
-
+    webInfo_ = makeRef<WebInfoManager>();
+    webInfo_->fetchLatestInfo();
     return true;
 }
 
@@ -223,7 +238,16 @@ void TitleScene::openRestoreDialog() {
         MessageDialogFactory::show("ERROR_NETWORK_REQUIRED");
         return;
     }
-    // TODO(backup): ask "BACKUP_018"; on OK show the RestoreInputDialog, or error 1006's message unless IsRestorable().
+    MessageDialogFactory::show("BACKUP_018", [](int result) {
+        if (result != DialogBase::ResultOk) {
+            return;
+        }
+        if (BackupManager::IsRestorable()) {
+            DialogUtils::showAsModal(RestoreInputDialog::create(nullptr));
+        } else {
+            BackupManager::showErrorMessage(BackupResultCode::RestoreRefused);
+        }
+    });
 }
 
 void TitleScene::reloadSelf(int reason) {
@@ -242,19 +266,20 @@ void TitleScene::updateScene(float) {
 }
 
 void TitleScene::processWebInfo() {
-    if (!hasEntered_ || isInfoProcessed_) {
+    // A notice that arrives as the title leaves is kept for the next time, not counted as read.
+    if (!hasEntered_ || isInfoProcessed_ || isReplacing() || webInfo_->getState() != WebInfoManager::State::Answered) {
         return;
     }
-
-    // TODO(web): return until the manager has answered. When it is ok and its key is not the stored "WebInfoKey",
-    // store and flush the key and the URL, then openWebInfo().
-
+    if (webInfo_->isOk() && isWebInfoUpdated(webInfo_->getKey())) {
+        saveWebInfoKeyAndUrl(webInfo_->getKey(), webInfo_->getUrl());
+        openWebInfo(webInfo_->getUrl());
+    }
     showInfoButton();
     isInfoProcessed_ = true;
 }
 
-void TitleScene::openWebInfo(const std::string&) {
-    // TODO(web): WebDialog::show(url, false)
+void TitleScene::openWebInfo(const std::string& url) {
+    WebDialog::show(url, false);
 }
 
 void TitleScene::showInfoButton() {

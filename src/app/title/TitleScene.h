@@ -7,6 +7,7 @@
 #include "ui/scene/BaseScene.h"
 
 class UiTable;
+class WebInfoManager;
 
 /// The title. A tap starts the game, for a new player by way of the terms and the intro; its buttons lead to the
 /// restoring of a backup, the info notice and the studio's page.
@@ -52,6 +53,7 @@ private:
     void processWebInfo();
     void showInfoButton();
 
+    engine::RefPtr<WebInfoManager> webInfo_;
     engine::RefPtr<engine::Node> versionLabel_;
     engine::RefPtr<AnimationSpriteNode> background_;
     engine::RefPtr<AnimationSpriteNode> logo_;

@@ -7,6 +7,7 @@
 #include "rules/inventory/Inventory.h"
 #include "ui/dialogs/DialogBase.h"
 #include "ui/scene/BaseScene.h"
+#include "ui/web/WebDialog.h"
 
 using namespace engine;
 
@@ -30,6 +31,8 @@ void moveOn(Phone& phone) {
     const Screen screen;
     if (screen.dialogs().empty()) {
         phone.tap(BaseScene::getFullScreenCenter());
+    } else if (const auto close = screen.findWidget(WebDialog::CloseButtonName)) {
+        phone.tap(close->point);
     } else if (screen.topDialog() && screen.topDialog()->isWaiting()) {
         if (const auto ok = screen.findWidget(DialogBase::OkButtonName)) {
             phone.tap(ok->point);
