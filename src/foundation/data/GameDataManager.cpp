@@ -249,5 +249,11 @@ std::string GameDataManager::getItemUnlockString(ItemType type, std::uint32_t id
 }
 
 std::string GameDataManager::getItemName(ItemType type, std::uint32_t id) const {
-    return LocalizeManager::getInstance().getLocalizedString(require(findItem(type, id), id).name());
+    const auto* item = findItem(type, id);
+    return item ? LocalizeManager::getInstance().getLocalizedString(item->name()) : std::string();
+}
+
+std::string GameDataManager::getItemDescription(ItemType type, std::uint32_t id) const {
+    const auto* item = findItem(type, id);
+    return item ? LocalizeManager::getInstance().getLocalizedString(item->description()) : std::string();
 }

@@ -78,6 +78,9 @@ public:
     static int getGameProgressByMedalsForAnalytics(int medalCount);
     /// Such as "A-07"; empty when the wood does not list the kind.
     std::string getFunglingCode(std::uint32_t woodId, std::uint32_t funglingId) const;
+    /// These two are in the language in force, and empty for an unknown id.
+    std::string getItemName(GameEnums::ItemType type, std::uint32_t id) const;
+    std::string getItemDescription(GameEnums::ItemType type, std::uint32_t id) const;
     /// What the player must do to unlock the item; empty when there is nothing to tell.
     std::string getItemUnlockString(GameEnums::ItemType type, std::uint32_t id) const;
 
@@ -90,7 +93,6 @@ private:
     void indexWood(const GameData::ItemList::ItemEntry& wood);
     void indexEquipment(GameEnums::ItemType type);
     void indexMuseums();
-    std::string getItemName(GameEnums::ItemType type, std::uint32_t id) const;
 
     GameDataObject<GameData::Food::Data> foods_;
     GameDataObject<GameData::Fungling::Data> funglings_;

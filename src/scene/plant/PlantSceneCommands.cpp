@@ -3,6 +3,7 @@
 #include "foundation/data/GameDataManager.h"
 #include "foundation/rotation/DeviceRotationManager.h"
 #include "rules/log/PlantLogic.h"
+#include "scene/dialogs/ItemDialog.h"
 #include "scene/plant/Garden.h"
 #include "scene/plant/PlantScene.h"
 #include "ui/PauseManager.h"
@@ -13,8 +14,6 @@
 // TODO(museum): include
 
 // TODO(log dialogs): include
-
-// TODO(items): include
 
 // TODO(encyclopedia): include
 
@@ -78,7 +77,7 @@ void PlantScene::openEquipmentDialogCommon([[maybe_unused]] int plant) {
 }
 
 void PlantScene::openItemDialog() {
-    // TODO(items): DialogUtils::showAsModal(ItemDialog::create(getPlantLogics()));
+    DialogUtils::showAsModal(ItemDialog::create(getPlantLogics()));
 }
 
 void PlantScene::openDaizukan() {

@@ -1,10 +1,12 @@
 #include "ui/dialogs/DialogBase.h"
 
+#include "animation/AnimationSpriteNode.h"
 #include "engine/actions/Action.h"
 #include "engine/render/LayerColor.h"
 #include "foundation/rotation/DeviceRotationManager.h"
 #include "ui/PauseManager.h"
 #include "ui/dialogs/DialogUtils.h"
+#include "ui/dialogs/Finger.h"
 #include "ui/scene/BaseScene.h"
 #include "ui/widgets/UiTable.h"
 
@@ -161,4 +163,13 @@ void DialogBase::updatePositionAndScale() {
     if (backgroundLayer_) {
         backgroundLayer_->setContentSize(BaseScene::getScreenRect().size());
     }
+}
+
+bool DialogBase::pointAtWidget(Finger& finger, const std::string& name, Vec2 offset) const {
+    const auto widget = uiTable_->getAnimUi(name);
+    Node* node = widget ? widget->getNode() : nullptr;
+    if (node) {
+        finger.pointAt(*node, {}, offset);
+    }
+    return node != nullptr;
 }

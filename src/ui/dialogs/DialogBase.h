@@ -6,6 +6,7 @@
 
 #include "engine/scene/Node.h"
 
+class Finger;
 class UiTable;
 
 /// The base of every window and banner. It lies on the running scene's modal layer, goes through its life cycle one
@@ -67,6 +68,9 @@ protected:
     virtual bool backKeyPressed();
 
     virtual void updatePositionAndScale();
+
+    /// For a tutor: has the finger point at the widget from `offset`. False when there is no such widget.
+    bool pointAtWidget(Finger& finger, const std::string& name, engine::Vec2 offset) const;
 
     engine::RefPtr<engine::Node> backgroundLayer_;  ///< null unless dimmed
     bool relayoutEveryFrame_ = false;

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "ui/banners/GetNotification.h"
+#include "ui/banners/ItemGetNotification.h"
+#include "ui/banners/ItemUnlockNotification.h"
 #include "ui/banners/MedalGetNotification.h"
 #include "ui/banners/NewFunglingNotification.h"
 #include "ui/banners/Storyboard.h"
@@ -19,7 +21,10 @@ const std::map<std::string, Creator> Creators = {
     {"NewFungling", NewFunglingNotification::createFromStringArgs},
     {"MedalGet", MedalGetNotification::createFromStringArgs},
 
-    // TODO(items): "ItemUnlock", "ItemGet", "WoodUnlock"
+    {"ItemUnlock", ItemUnlockNotification::createFromStringArgs},
+    {"ItemGet", ItemGetNotification::createFromStringArgs},
+
+    // TODO(log dialogs): "WoodUnlock"
 
     // TODO(encyclopedia): "LibComp"
 

@@ -1,0 +1,50 @@
+#include "ui/banners/ItemNotificationBase.h"
+
+#include "animation/AnimationSpriteNode.h"
+#include "foundation/data/GameDataManager.h"
+#include "foundation/text/LabelUtils.h"
+#include "foundation/text/StringTableData.h"
+
+using namespace engine;
+using GameEnums::ItemType;
+
+namespace {
+
+constexpr float StaySeconds = 2;
+constexpr float FontSize = 32;
+
+}  // namespace
+
+bool ItemNotificationBase::init(const std::string& path, ItemType type, std::uint32_t id, CloseCallback onClose) {
+    type_ = type;
+    id_ = id;
+    const GameDataManager& data = GameDataManager::getInstance();
+    const bool isKnown = data.findItem(type, id) && (!isEquipment() || data.findItem(ItemType::Wood, getWoodId()));
+    if (!isKnown || !BannerNotification::init(path, std::move(onClose), StaySeconds)) {
+        return false;
+    }
+    setupContents();
+    return true;
+}
+
+bool ItemNotificationBase::isEquipment() const {
+    return type_ != ItemType::Wood && type_ != ItemType::Item;
+}
+
+std::uint32_t ItemNotificationBase::getWoodId() const {
+    return GameDataManager::getInstance().findItem(type_, id_)->wood_id();
+}
+
+void ItemNotificationBase::setupContents() {
+    LabelUtils::addLabelToTextBox(window_, "null_textbox", getNotificationString(), FontSize, Color3::White,
+                                  TextHAlignment::Center, TextVAlignment::Center);
+}
+
+std::string ItemNotificationBase::getNotificationString() const {
+    const GameDataManager& data = GameDataManager::getInstance();
+    if (!isEquipment()) {
+        return data.getItemName(type_, id_);
+    }
+    return StringTableData::getString("popup_message01", data.getItemName(ItemType::Wood, getWoodId()),
+                                      data.findItem(type_, id_)->grade());
+}
