@@ -34,9 +34,8 @@ const std::map<SystemFlag, const char*> SystemFlagNumberToTabNameMap = {
     {SystemFlag::SecondItemTabEnabled, ItemDialog::ItemGroup2TabName},
 };
 
-const ElasticDialog::Files PortraitFiles = {
-    "gr/anim/window/window_top_item.bin", "gr/anim/window/window_center.bin",
-    "gr/anim/window/window_bottom_item.bin", "gr/anim/window/window_back.bin"};
+const ElasticDialog::Files PortraitFiles = {"gr/anim/window/window_top_item.bin", "gr/anim/window/window_center.bin",
+                                            "gr/anim/window/window_bottom_item.bin", "gr/anim/window/window_back.bin"};
 const ElasticDialog::Files LandscapeFiles = {
     "gr/anim/window/window_top_item_w.bin", "gr/anim/window/window_center_item_w.bin",
     "gr/anim/window/window_bottom_item_w.bin", "gr/anim/window/window_item_back_w.bin"};

@@ -170,9 +170,9 @@ void ItemTableViewDelegate::processTap(ModTableView* table, long index) {
     const std::uint32_t itemId = itemIds_.at(index);
     if (!isDeveloped(itemId)) {
         ItemDialogUtils::showUseItemDialog(dialog_.getLogs(), itemId, guarded(&dialog_, [this, index] {
-            dialog_.refreshList(tab_);
-            dialog_.updateCell(tab_, index);
-        }));
+                                               dialog_.refreshList(tab_);
+                                               dialog_.updateCell(tab_, index);
+                                           }));
     } else if (getState(itemId).isOwned()) {
         ItemDialogUtils::showSimpleNameAndDescDialog(itemId, {});
     } else {

@@ -51,7 +51,8 @@ bool PurchaseDialog::init(ItemType type, std::uint32_t id, CloseCallback onClose
 // A record's first value is the flag that it sets, and so names the track that it unlocks.
 void PurchaseDialog::playBgmForSpecificItem() const {
     const auto* param = findItemParam(type_, id_);
-    if (!param || param->type() != GameData::ItemParam::Type::Develop || flatbuffers::VectorLength(param->values()) == 0) {
+    if (!param || param->type() != GameData::ItemParam::Type::Develop ||
+        flatbuffers::VectorLength(param->values()) == 0) {
         return;
     }
     for (const auto* track : GameDataManager::getInstance().getBgmList()) {

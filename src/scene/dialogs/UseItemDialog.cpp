@@ -25,7 +25,8 @@ bool UseItemDialog::init(ItemDialogUtils::Logs logs, std::uint32_t itemId, ItemD
     const GameDataManager& data = GameDataManager::getInstance();
     auto message = messages.getMessage(MessageId, data.getItemName(ItemType::Item, itemId),
                                        data.getItemDescription(ItemType::Item, itemId));
-    auto onClose = ItemDialogUtils::continueOnYes(ItemDialogUtils::tryToUse, std::move(logs), itemId, std::move(onDone));
+    auto onClose =
+        ItemDialogUtils::continueOnYes(ItemDialogUtils::tryToUse, std::move(logs), itemId, std::move(onDone));
     if (!MessageDialog::init(WindowPath, std::move(message), engine::TextHAlignment::Center, std::move(onClose))) {
         return false;
     }

@@ -24,7 +24,7 @@ constexpr GoodsArt ArtOfGoods[] = {
     {Humidifier, "gr/anim/garden/humidifier/humidifier_{:03}.bin"},
     {Heater, "gr/img/icon/equip/heater/p_heater_{:03}s.webp"},
     {Heater, "gr/anim/garden/heater/heater_{:03}.bin"},
-    // TODO(shop): once items have icons, add {Item, "gr/img/icon/item/icon_item_{:02}.webp"}.
+    {Item, "gr/img/icon/item/icon_item_{:02}.webp"},
 };
 
 void require(Task& task, const Catalog::Entry& owner, const std::string& path) {
