@@ -28,6 +28,20 @@ bool takesEveryTouch(const Node& node) {
     return dialog ? dialog->swallowTouches() : dynamic_cast<const NowLoading*>(&node) != nullptr;
 }
 
+/// The middle of what can be seen of a widget or, when that is a gap, of one of its pieces.
+std::optional<Vec2> findTouchPoint(const AnimationSpriteNode& widget) {
+    const Rect visibleArea = Screen::visibleAreaOf(widget);
+    Rect whole;
+    std::optional<Vec2> piece;
+    for (const auto& part : widget.getTouchableParts()) {
+        if (const Rect seen = part.worldBounds.intersection(visibleArea); !seen.isEmpty()) {
+            whole = whole.merged(seen);
+            piece = seen.center();
+        }
+    }
+    return piece && widget.isHit(whole.center().x, whole.center().y) ? whole.center() : piece;
+}
+
 picojson::value toNumber(double number) {
     return picojson::value(std::round(number));
 }
@@ -74,11 +88,8 @@ void Screen::noteWidgets(const Node& node) {
             continue;
         }
         const AnimUi& widget = widgetListener->getWidget();
-        for (const auto& part : widget.getNode()->getTouchableParts()) {
-            if (const Rect onScreen = part.worldBounds.intersection(visibleAreaOf(node)); !onScreen.isEmpty()) {
-                widgets_.push_back({widget.name, onScreen.center(), widget.enabled});
-                break;
-            }
+        if (const auto point = findTouchPoint(*widget.getNode())) {
+            widgets_.push_back({widget.name, *point, widget.enabled});
         }
     }
 }

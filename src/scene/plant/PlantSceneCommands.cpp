@@ -23,11 +23,11 @@
 
 // TODO(assistance): include
 
-// TODO(settings): include
+#include "app/settings/SettingsDialog.h"
 
 namespace {
 
-[[maybe_unused]] void settingsClosed(int result) {
+void settingsClosed(int result) {
     if (result != DialogBase::ResultCancel) {
         DeviceRotationManager::getInstance().reevaluateScreenSize();
     }
@@ -101,10 +101,13 @@ void PlantScene::tryToUseOtasuke() {
 }
 
 void PlantScene::openSettingsDialog() {
-    // TODO(settings): DialogUtils::showAsModal(SettingsDialog::create(false, settingsClosed));
+    DialogUtils::showAsModal(SettingsDialog::create(false, settingsClosed));
 }
 
 // This scene is not the running one yet, so the dialog cannot show itself.
 void PlantScene::openSettingsDialogInstantly() {
-    // TODO(settings): SettingsDialog::create(true, settingsClosed), its update(0), then addChildAsModalDialog()
+    if (SettingsDialog* dialog = SettingsDialog::create(true, settingsClosed)) {
+dialog->update(0);
+addChildAsModalDialog(dialog);
+}
 }

@@ -202,7 +202,7 @@ bool Yaml::boolean() const {
     return string() == "true";
 }
 
-const std::vector<Yaml>& Yaml::items() const {
+const std::vector<Yaml>& Yaml::items() const& {
     if (*this && !isList()) {
         fail("expected a list, found {:.60}", toString());
     }
@@ -213,7 +213,11 @@ std::vector<Yaml> Yaml::oneOrMany() const {
     return *this && !isList() ? std::vector{*this} : items();
 }
 
-const std::vector<Yaml::Entry>& Yaml::entries() const {
+std::vector<Yaml::Entry> Yaml::entries() const&& {
+    return entries();
+}
+
+const std::vector<Yaml::Entry>& Yaml::entries() const& {
     if (*this && !isMap()) {
         fail("expected keys and values, found {:.60}", toString());
     }

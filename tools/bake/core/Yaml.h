@@ -77,11 +77,14 @@ public:
     }
 
     /// The items of a list; none when absent.
-    const std::vector<Yaml>& items() const;
+    const std::vector<Yaml>& items() const&;
+    /// A copy, because a loop over the items of a temporary outlives it.
+    std::vector<Yaml> items() const&& { return items(); }
     /// The items of a list, or the value alone when it is no list; none when absent.
     std::vector<Yaml> oneOrMany() const;
     /// The entries of a map in written order; none when absent.
-    const std::vector<Entry>& entries() const;
+    const std::vector<Entry>& entries() const&;
+    std::vector<Entry> entries() const&&;
     /// The value of a required key.
     Yaml operator[](std::string_view key) const;
     /// The value of a key, or an absent value.

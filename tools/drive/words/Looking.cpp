@@ -1,6 +1,7 @@
 // The words that wait for, check and record what is on screen.
 
 #include "drive/Word.h"
+#include "engine/scene/Director.h"
 
 namespace drive {
 namespace {
@@ -49,6 +50,13 @@ const Word expectOpened("expect-opened", [](Phone& phone, const Line& line) {
     const auto& opened = phone.services().browser->opened;
     if (opened.empty() || opened.back().find(line.text(0)) == std::string::npos) {
         throw Failure("The browser has not just opened '{}'", line.text(0));
+    }
+});
+
+const Word expectSize("expect-size", [](Phone&, const Line& line) {
+    const auto [width, height] = engine::Director::getInstance().getVisibleSize();
+    if (parseSize(line.text(0)) != engine::PixelSize{int(width), int(height)}) {
+        throw Failure("The screen is {}x{}", width, height);
     }
 });
 
