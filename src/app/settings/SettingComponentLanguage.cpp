@@ -32,7 +32,8 @@ void SettingComponentLanguage::setupUis(const std::shared_ptr<UiTable>& table) {
         {int(LangType::TraditionalChinese), "LANG_NAME_ZHTW"},
         {int(LangType::English), "LANG_NAME_EN"},
     };
-    setupDropDown(*table, LangDropDownName, LangDropDownId, languages, int(LocalizeManager::getInstance().getLangType()));
+    setupDropDown(*table, LangDropDownName, LangDropDownId, languages,
+                  int(LocalizeManager::getInstance().getLangType()));
 }
 
 void SettingComponentLanguage::valueChosen(int value) {

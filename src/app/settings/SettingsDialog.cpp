@@ -96,8 +96,9 @@ void SettingsDialog::setupContents() {
 }
 
 float SettingsDialog::getXPosForColumn(int column, float listWidth) const {
-    const float left =
-        getBottomNode()->part(column == 0 ? "null_contents_bottom_left" : "null_contents_bottom_left_02")->getPositionX();
+    const float left = getBottomNode()
+                           ->part(column == 0 ? "null_contents_bottom_left" : "null_contents_bottom_left_02")
+                           ->getPositionX();
     const float right =
         getTopNode()->part(column == 0 ? "null_contents_top_right_01" : "null_contents_top_right")->getPositionX();
     // The markers count from the window's middle.

@@ -107,7 +107,7 @@ void PlantScene::openSettingsDialog() {
 // This scene is not the running one yet, so the dialog cannot show itself.
 void PlantScene::openSettingsDialogInstantly() {
     if (SettingsDialog* dialog = SettingsDialog::create(true, settingsClosed)) {
-dialog->update(0);
-addChildAsModalDialog(dialog);
-}
+        dialog->update(0);
+        addChildAsModalDialog(dialog);
+    }
 }
