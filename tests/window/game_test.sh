@@ -11,7 +11,9 @@ mkdir "$folder/bin"
 cp "$1" "$folder/bin/funglings"
 cp -rs "$assets" "$folder/assets"
 
-"$folder/bin/funglings" --data "$data" >>"$log" 2>&1 &
+# Without an info notice, nothing opens over the title.
+echo '{"infoUrl": "https://funglings.invalid/nothing/"}' >"$folder/settings.json"
+"$folder/bin/funglings" --data "$data" --settings "$folder/settings.json" >>"$log" 2>&1 &
 game=$!
 window=$(xdotool search --sync --onlyvisible --name '^Funglings$')
 xprop -id "$window" -notype 32c _NET_WM_ICON | grep -q '= 256, 256' || fail "the window has no icon"
@@ -33,7 +35,8 @@ kill -TERM $game
 wait $game || fail "exit status $?"
 
 saves=$(cksum "$data"/vlt*)
-for file in $(find "$folder/assets/gd" -name "*.bin"); do
+# One file of each reader.
+for file in "$folder"/assets/gd/{il,wd/wp0000,gp,st,ms,sc,tr,rp,el}.bin; do
     mv "$file" "$folder/aside"
     expect_refusal "${file##*/}" timeout 20 "$folder/bin/funglings" --data "$data"
     mv "$folder/aside" "$file"

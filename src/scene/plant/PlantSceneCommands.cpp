@@ -9,7 +9,7 @@
 #include "ui/PauseManager.h"
 #include "ui/dialogs/DialogUtils.h"
 
-// TODO(start-up): include
+#include "app/title/TitleScene.h"
 
 // TODO(museum): include
 
@@ -57,7 +57,7 @@ void PlantScene::runCommand(UiEvent::EventType command) {
 }
 
 void PlantScene::returnToTitle() {
-    // TODO(start-up): replaceScene(TitleScene::createScene);
+    replaceScene(TitleScene::createScene);
 }
 
 void PlantScene::openMuseum() {

@@ -42,12 +42,14 @@ void moveOn(Phone& phone) {
     }
 }
 
-/// Loads the script state of a player who has seen every tutorial.
-void finishAllScripts() {
+/// Loads the script state of a player who has seen every tutorial, or every one but that.
+void finishAllScripts(std::optional<int> except = {}) {
     const GameDataObject<GameData::Script::Data> scripts("gd/sc.bin");
     std::vector<int> ids;
     for (const auto* script : orEmpty(scripts->entries())) {
-        ids.push_back(script->id());
+        if (script->id() != except) {
+            ids.push_back(script->id());
+        }
     }
     msgpack::zone zone;
     msgpack::object(std::tuple(0, -1, 0, -1, 0, ids), zone).convert(ScriptManager::getInstance());
@@ -63,6 +65,8 @@ void openAllFeatures() {
         Inventory::getInstance().setSystemFlag(flag, true);
     }
 }
+
+const Word onlyScript("only-script", [](Phone&, const Line& line) { finishAllScripts(line.integer(0)); });
 
 const Word start("start", [](Phone& phone, const Line& line) {
     const bool unlocked = line.count() > 0;
