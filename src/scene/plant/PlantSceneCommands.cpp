@@ -1,5 +1,6 @@
 // The commands of the growing scene's panels, and the screens they open.
 
+#include "app/title/TitleScene.h"
 #include "foundation/data/GameDataManager.h"
 #include "foundation/rotation/DeviceRotationManager.h"
 #include "rules/log/PlantLogic.h"
@@ -8,8 +9,6 @@
 #include "scene/plant/PlantScene.h"
 #include "ui/PauseManager.h"
 #include "ui/dialogs/DialogUtils.h"
-
-#include "app/title/TitleScene.h"
 
 // TODO(museum): include
 
