@@ -21,12 +21,13 @@ void reset() {
 
 bool load(StateObjectMap* carried) {
     reset();
-    if (GameStateManager::getInstance().loadState(blocks(), carried) != rktlib::ErrorCode::Success) {
+    const bool loaded = GameStateManager::getInstance().loadState(blocks(), carried) == rktlib::ErrorCode::Success;
+    if (!loaded) {
         reset();
-        return false;
     }
+    // The defaults too, or a first play would be louder than its gauges show.
     PreferencesManager::getInstance().applySystemSettings();
-    return true;
+    return loaded;
 }
 
 void save(const StateObjectMap& carried) {
