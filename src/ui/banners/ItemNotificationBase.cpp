@@ -18,9 +18,7 @@ constexpr float FontSize = 32;
 bool ItemNotificationBase::init(const std::string& path, ItemType type, std::uint32_t id, CloseCallback onClose) {
     type_ = type;
     id_ = id;
-    const GameDataManager& data = GameDataManager::getInstance();
-    const bool isKnown = data.findItem(type, id) && (!isEquipment() || data.findItem(ItemType::Wood, getWoodId()));
-    if (!isKnown || !BannerNotification::init(path, std::move(onClose), StaySeconds)) {
+    if (!GameDataManager::getInstance().findItem(type, id) || !BannerNotification::init(path, std::move(onClose), StaySeconds)) {
         return false;
     }
     setupContents();
