@@ -18,7 +18,8 @@ constexpr float FontSize = 32;
 bool ItemNotificationBase::init(const std::string& path, ItemType type, std::uint32_t id, CloseCallback onClose) {
     type_ = type;
     id_ = id;
-    if (!GameDataManager::getInstance().findItem(type, id) || !BannerNotification::init(path, std::move(onClose), StaySeconds)) {
+    if (!GameDataManager::getInstance().findItem(type, id) ||
+        !BannerNotification::init(path, std::move(onClose), StaySeconds)) {
         return false;
     }
     setupContents();

@@ -146,8 +146,13 @@ TEST_F(Shop, TheFingerPointsOnlyIntoThePurchaseThatItWasMeantFor) {
 TEST_F(Shop, ABannerAboutSomethingUnknownIsNotMade) {
     using Strings = std::vector<std::string>;
     for (const char* kind : {"ItemUnlock", "ItemGet"}) {
-        for (const Strings& strings : {Strings{kind}, Strings{kind, "4"}, {kind, "4", "99"}, {kind, "5", "1"},
-                                       {kind, "-1", "1"}, {kind, "x", "1"}, {kind, "0", "99"}}) {
+        for (const Strings& strings : {Strings{kind},
+                                       Strings{kind, "4"},
+                                       {kind, "4", "99"},
+                                       {kind, "5", "1"},
+                                       {kind, "-1", "1"},
+                                       {kind, "x", "1"},
+                                       {kind, "0", "99"}}) {
             EXPECT_EQ(DialogFactory::createDialog(strings, {}), nullptr) << testing::PrintToString(strings);
         }
         EXPECT_NE(DialogFactory::createDialog(Strings{kind, "4", "1"}, {}), nullptr);
