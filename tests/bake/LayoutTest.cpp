@@ -138,6 +138,14 @@ TEST_F(LayoutTest, ImagesJoinRecolouredPiecesAndLetteringIsBakedForEachLanguage)
     EXPECT_EQ((std::set{asset("label.png"), asset("label_ja.png"), asset("label_zhtw.png")}.size()), 3U);
 }
 
+TEST_F(LayoutTest, LongLetteringKeepsItsEnd) {
+    put("images/i.yaml", "short.png: {literal: MMMMMMMM, align: left}\n"
+                         "long.png: {literal: MMMMMMMMMMMMMMMMMMMMMMMM, align: left}");
+    ASSERT_EQ(errorsOf(addLayoutTasks), "");
+
+    EXPECT_NEAR(Bitmap::decodePng(asset("long.png")).width(), 3 * Bitmap::decodePng(asset("short.png")).width(), 20);
+}
+
 TEST_F(LayoutTest, AChangedTemplateRebakesOnlyTheFoldersThatUseIt) {
     put("templates/t.yaml", "let: {first: 1, second: $third, third: 3}");
     put("layouts/b/two.yaml", "y: {parts: [{scale: $second}]}");

@@ -69,7 +69,8 @@ std::string shape(const std::string& text, const Face& face, int weight, PangoAl
     pango_layout_set_font_description(layout, font.get());
     pango_layout_set_text(layout, text.c_str(), -1);
 
-    const auto surface = owned(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), cairo_surface_destroy);
+    // A surface without bounds, because letters that lie far outside one are left out of the path.
+    const auto surface = owned(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr), cairo_surface_destroy);
     const auto cairo = owned(cairo_create(surface.get()), cairo_destroy);
     constexpr double LineHeight = 1.2;
     const double leftShare = static_cast<int>(alignment) / 2.0;
@@ -93,7 +94,7 @@ Drawing drawLine(Task& task, const Yaml& source, const std::string& text, const 
     const int weight = source.get("weight", 800);
     const PangoAlignment alignment = source.has("align") ? source["align"].choice(Alignments) : PANGO_ALIGN_CENTER;
     std::istringstream shaped(task.cache().get(
-        {"lettering 1", text, face.families, face.languageTag, fmt::format("{} {}", weight, int{alignment})},
+        {"lettering 2", text, face.families, face.languageTag, fmt::format("{} {}", weight, int{alignment})},
         [&] { return shape(text, face, weight, alignment); }));
     Box ink;
     std::string path;
