@@ -4,6 +4,8 @@
 #include "foundation/data/GameDataManager.h"
 #include "foundation/rotation/DeviceRotationManager.h"
 #include "rules/log/PlantLogic.h"
+#include "scene/dialogs/EquipmentDualList.h"
+#include "scene/dialogs/EquipmentList.h"
 #include "scene/dialogs/ItemDialog.h"
 #include "scene/plant/Garden.h"
 #include "scene/plant/PlantScene.h"
@@ -11,8 +13,6 @@
 #include "ui/dialogs/DialogUtils.h"
 
 // TODO(museum): include
-
-// TODO(log dialogs): include
 
 // TODO(encyclopedia): include
 
@@ -71,8 +71,13 @@ void PlantScene::openEquipmentDialogForSpecificWood(unsigned int woodId) {
     }
 }
 
-void PlantScene::openEquipmentDialogCommon([[maybe_unused]] int plant) {
-    // TODO(log dialogs): garden_->isDual() ? EquipmentDualList of both logs : EquipmentList of getPlantLogics()[plant]
+void PlantScene::openEquipmentDialogCommon(int plant) {
+    const Logs& logs = getPlantLogics();
+    if (garden_->isDual()) {
+        DialogUtils::showAsModal(EquipmentDualList::create(logs[Garden::OriginalPlant], logs[Garden::SeasonalPlant]));
+    } else {
+        DialogUtils::showAsModal(EquipmentList::create(static_cast<GameEnums::PlantType>(plant), logs.at(plant)));
+    }
 }
 
 void PlantScene::openItemDialog() {

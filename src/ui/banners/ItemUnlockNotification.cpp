@@ -3,6 +3,7 @@
 #include "animation/AnimationSpriteNode.h"
 #include "foundation/data/GameDataManager.h"
 #include "rules/inventory/Inventory.h"
+#include "scene/dialogs/WoodDialog.h"
 #include "scene/plant/PlantScene.h"
 #include "ui/dialogs/DialogUtils.h"
 #include "ui/widgets/AnimationSpriteNodeUtils.h"
@@ -54,7 +55,6 @@ bool ItemUnlockNotification::uiTapped(const std::string& name) {
 void ItemUnlockNotification::openWoodDialog() const {
     if (PlantScene* scene = PlantScene::getRunning()) {
         const int plant = GameDataManager::getInstance().getPlantIdForEquipment(type_, id_);
-        [[maybe_unused]] const std::shared_ptr<PlantLogic> log = scene->getPlantLogics().at(plant);
-        // TODO(log dialogs): DialogUtils::showAsModal(WoodDialog::create(log, getWoodId(), CloseCallback()));
+        DialogUtils::showAsModal(WoodDialog::create(scene->getPlantLogics().at(plant), getWoodId()));
     }
 }

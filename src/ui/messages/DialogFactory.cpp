@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "quest/dialogs/WoodUnlockDialog.h"
 #include "ui/banners/GetNotification.h"
 #include "ui/banners/ItemGetNotification.h"
 #include "ui/banners/ItemUnlockNotification.h"
@@ -24,7 +25,7 @@ const std::map<std::string, Creator> Creators = {
     {"ItemUnlock", ItemUnlockNotification::createFromStringArgs},
     {"ItemGet", ItemGetNotification::createFromStringArgs},
 
-    // TODO(log dialogs): "WoodUnlock"
+    {"WoodUnlock", WoodUnlockDialog::createFromStringArgs},
 
     // TODO(encyclopedia): "LibComp"
 

@@ -57,12 +57,14 @@ struct Listing {
     }
 
     void addTo(ListWriter& list) const {
-        list.add(ItemList::CreateItemEntry(list, id, true, sortKey, state, price, list.text(name),
+        list.add(ItemList::CreateItemEntry(list, id, true, sortKey, state, price,
+ keyedName ? list.text(*keyedName) : list.text(name),
                                            list.text(description), &unveil, &unlock, parameter, logId, grade));
     }
 
     int id;
     Yaml name;
+    const LocalizedText* keyedName = nullptr;  ///< in place of `name`
     Yaml description;
     int sortKey = 0;
     InitialState state = InitialState::Normal;
@@ -216,6 +218,9 @@ void bakeLogList(Task& task) {
             }
             listing.state = InitialState::Secret;
             listing.unveil = Condition(ConditionType::WoodState, world.logs[other].id);
+        }
+        if (listing.name.isMap() && listing.name.has("text")) {
+            listing.keyedName = &task.text(listing.name.allowKeys({"text"})["text"]);
         }
         listing.description = log.source["description"];
         listing.sortKey = ++position;

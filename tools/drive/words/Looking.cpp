@@ -1,7 +1,13 @@
 // The words that wait for, check and record what is on screen.
 
+#include <cmath>
+
 #include "drive/Word.h"
+<<<<<<< HEAD
 #include "engine/scene/Director.h"
+=======
+#include "ui/views/ModScrollView.h"
+>>>>>>> df690b4 (Open the log lists from the garden, and play the development of logs and equipment)
 
 namespace drive {
 namespace {
@@ -43,6 +49,28 @@ const Word expectDisabled("expect-disabled", [](Phone&, const Line& line) {
         if (!screen.findPart(line.text(i)) || screen.findWidget(line.text(i))) {
             throw Failure("'{}' is not on screen, or takes taps", line.text(i));
         }
+    }
+});
+
+const ModScrollView& topmostList() {
+    const Screen screen;
+    if (screen.scrollViews().empty()) {
+        throw Failure("No list is on screen");
+    }
+    return *screen.scrollViews().front();
+}
+
+const Word expectScrolled("expect-scrolled", [](Phone&, const Line& line) {
+    const float distance = std::round(topmostList().getContentOffset().y - topmostList().minContainerOffset().y);
+    if (distance < line.number(0) || distance > line.number(1, line.number(0))) {
+        throw Failure("The list is {} points from its top", distance);
+    }
+});
+
+const Word expectCells("expect-cells", [](Phone&, const Line& line) {
+    const auto count = static_cast<double>(topmostList().getContainer()->getChildren().size());
+    if (count < line.number(0) || count > line.number(1, line.number(0))) {
+        throw Failure("The list holds {} cells", count);
     }
 });
 
