@@ -3,11 +3,8 @@
 #include <cmath>
 
 #include "drive/Word.h"
-<<<<<<< HEAD
 #include "engine/scene/Director.h"
-=======
 #include "ui/views/ModScrollView.h"
->>>>>>> df690b4 (Open the log lists from the garden, and play the development of logs and equipment)
 
 namespace drive {
 namespace {
