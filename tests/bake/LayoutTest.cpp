@@ -139,8 +139,9 @@ TEST_F(LayoutTest, ImagesJoinRecolouredPiecesAndLetteringIsBakedForEachLanguage)
 }
 
 TEST_F(LayoutTest, LongLetteringKeepsItsEnd) {
-    put("images/i.yaml", "short.png: {literal: MMMMMMMM, align: left}\n"
-                         "long.png: {literal: MMMMMMMMMMMMMMMMMMMMMMMM, align: left}");
+    put("images/i.yaml",
+        "short.png: {literal: MMMMMMMM, align: left}\n"
+        "long.png: {literal: MMMMMMMMMMMMMMMMMMMMMMMM, align: left}");
     ASSERT_EQ(errorsOf(addLayoutTasks), "");
 
     EXPECT_NEAR(Bitmap::decodePng(asset("long.png")).width(), 3 * Bitmap::decodePng(asset("short.png")).width(), 20);

@@ -32,7 +32,8 @@ std::vector<std::uint32_t> EquipmentListTableViewDelegate::getWoodIds(GameEnums:
 }
 
 EquipmentListTableViewDelegate::EquipmentListTableViewDelegate(const DialogBase& dialog, GameEnums::PlantType plant,
-                                                               std::shared_ptr<PlantLogic> log, std::string cellAnimPath)
+                                                               std::shared_ptr<PlantLogic> log,
+                                                               std::string cellAnimPath)
     : dialog_(dialog),
       log_(std::move(log)),
       cellAnimPath_(std::move(cellAnimPath)),

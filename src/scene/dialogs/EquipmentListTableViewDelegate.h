@@ -18,8 +18,8 @@ public:
     static std::vector<std::uint32_t> getWoodIds(GameEnums::PlantType plant);
 
     /// The dialog owns this object.
-    EquipmentListTableViewDelegate(const DialogBase& dialog, GameEnums::PlantType plant, std::shared_ptr<PlantLogic> log,
-                                   std::string cellAnimPath);
+    EquipmentListTableViewDelegate(const DialogBase& dialog, GameEnums::PlantType plant,
+                                   std::shared_ptr<PlantLogic> log, std::string cellAnimPath);
 
     /// A table of these rows, for the dialog to place and size.
     MultiColumnTableView* createTable();

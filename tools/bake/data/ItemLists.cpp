@@ -58,8 +58,8 @@ struct Listing {
 
     void addTo(ListWriter& list) const {
         list.add(ItemList::CreateItemEntry(list, id, true, sortKey, state, price,
- keyedName ? list.text(*keyedName) : list.text(name),
-                                           list.text(description), &unveil, &unlock, parameter, logId, grade));
+                                           keyedName ? list.text(*keyedName) : list.text(name), list.text(description),
+                                           &unveil, &unlock, parameter, logId, grade));
     }
 
     int id;

@@ -106,8 +106,10 @@ const Word expectGrown("expect-grown", [](Phone&, const Line& line) {
 
 const Word expectInBox("expect-in-box", [](Phone&, const Line& line) {
     const PlantLogicState state = logOf(line, 0).serializePlantLogicToState();
-    const std::map<std::string, int> ids = {
-        {"light", state.lightId}, {"humidifier", state.humidifierId}, {"heater", state.heaterId}, {"log", state.woodId}};
+    const std::map<std::string, int> ids = {{"light", state.lightId},
+                                            {"humidifier", state.humidifierId},
+                                            {"heater", state.heaterId},
+                                            {"log", state.woodId}};
     const auto found = ids.find(line.text(1));
     if (found == ids.end()) {
         throw Failure("'{}' is no light, humidifier, heater or log", line.text(1));
