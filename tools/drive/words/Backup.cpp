@@ -17,6 +17,15 @@ std::filesystem::path notePath(const Phone& phone) {
     return phone.currentSetup().scratchDirectory / "backup-note.txt";
 }
 
+/// The user id and the password, as they were shown.
+std::pair<std::string, std::string> readNote(const Phone& phone) {
+    std::pair<std::string, std::string> note;
+    if (!(std::ifstream(notePath(phone)) >> note.first >> note.second)) {
+        throw Failure("No backup has been noted");
+    }
+    return note;
+}
+
 const Word noteBackup("note-backup", [](Phone& phone, const Line&) {
     std::string userId;
     std::string password;
@@ -27,12 +36,16 @@ const Word noteBackup("note-backup", [](Phone& phone, const Line&) {
     std::ofstream(notePath(phone)) << userId << ' ' << password;
 });
 
-const Word typeBackup("type-backup", [](Phone& phone, const Line& line) {
-    std::string userId;
-    std::string password;
-    if (!(std::ifstream(notePath(phone)) >> userId >> password)) {
-        throw Failure("No backup has been noted");
+const Word expectBackupMail("expect-backup-mail", [](Phone& phone, const Line&) {
+    const auto [userId, password] = readNote(phone);
+    const auto& mails = phone.services().activity->mails;
+    if (mails.empty() || !boost::contains(mails.back().body, userId) || !boost::contains(mails.back().body, password)) {
+        throw Failure("No mail holds the noted backup");
     }
+});
+
+const Word typeBackup("type-backup", [](Phone& phone, const Line& line) {
+    const auto [userId, password] = readNote(phone);
     std::vector<std::string> groups;
     boost::split(groups, userId + '-' + (line.count() > 0 ? line.text(0) : password), boost::is_any_of(".-"));
     for (int number = 1; const std::string& group : groups) {
