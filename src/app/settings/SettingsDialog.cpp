@@ -1,6 +1,7 @@
 #include "app/settings/SettingsDialog.h"
 
 #include "animation/AnimationSpriteNode.h"
+#include "app/backup/SettingComponentBackup.h"
 #include "app/settings/SettingComponentDeviceRotation.h"
 #include "app/settings/SettingComponentLanguage.h"
 #include "app/settings/SettingComponentPushNotification.h"
@@ -67,7 +68,7 @@ SettingsDialog::Rows SettingsDialog::createComponents() {
     SettingComponent* language = SettingComponentLanguage::create(layoutType_, rowsTable_, this);
     SettingComponent* rotation = offersAll ? SettingComponentDeviceRotation::create(layoutType_, rowsTable_) : nullptr;
     SettingComponent* sound = SettingComponentSound::create(layoutType_, rowsTable_);
-    SettingComponent* backup = nullptr;  // TODO(backup): offersAll ? SettingComponentBackup::create(...) : nullptr
+    SettingComponent* backup = offersAll ? SettingComponentBackup::create(layoutType_, rowsTable_) : nullptr;
     SettingComponent* notice = SettingComponentPushNotification::create(layoutType_, rowsTable_);
 
     Rows rows = layoutType_ == BaseScene::LayoutType::Landscape ? Rows{language, sound, rotation, backup, notice}
