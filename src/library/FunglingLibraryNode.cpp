@@ -40,6 +40,7 @@ bool FunglingLibraryNode::init(std::uint32_t woodId, std::uint32_t funglingId, b
                                bool forceSilhouette) {
     setCascadeColorEnabled(true);
     setCascadeOpacityEnabled(true);
+    funglingId_ = funglingId;
     silhouette_ =
         forceSilhouette || Inventory::getInstance().getFunglingHarvestState(funglingId).getNumberOfHarvests() == 0;
     Sprite* picture = createPicture(woodId, funglingId, usePlantTexture);

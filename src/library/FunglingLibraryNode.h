@@ -13,8 +13,10 @@ public:
     bool init(std::uint32_t woodId, std::uint32_t funglingId, bool usePlantTexture = false,
               bool forceSilhouette = false);
 
+    std::uint32_t getFunglingId() const { return funglingId_; }
     bool isSilhouette() const { return silhouette_; }
 
 private:
+    std::uint32_t funglingId_ = 0;
     bool silhouette_ = false;
 };

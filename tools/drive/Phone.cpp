@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "app/backup/BackupManager.h"
+#include "animation/AnimationSpriteNode.h"
 #include "drive/Failure.h"
 #include "drive/Screen.h"
 #include "drive/Scrolling.h"
@@ -51,6 +52,18 @@ Director& director() {
 
 EventDispatcher& input() {
     return director().getEventDispatcher();
+}
+
+/// A label that hangs on the placeholder NAME is to be no wider than the layout's box NAME_room, if it has one.
+bool overflowsRoom(const Label& label) {
+    const std::string placeholder = AnimationSpriteNode::findPartName(*label.getParent());
+    for (const Node* above = label.getParent(); above; above = above->getParent()) {
+        if (const auto* layout = dynamic_cast<const AnimationSpriteNode*>(above)) {
+            const Node* room = layout->getNodeByName(placeholder + "_room");
+            return room && label.getContentSize().width > room->getScaleX();
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -112,7 +125,7 @@ void Phone::checkContent() {
 
 void Phone::checkTexts() {
     for (const Label* label : Screen().labels()) {
-        if (label->overflowsBox()) {
+        if (label->overflowsBox() || overflowsRoom(*label)) {
             throw Failure("A text overflows its box: {}", label->getString());
         }
         if (label->hasMissingGlyph()) {

@@ -3,6 +3,9 @@
 #include "app/title/TitleScene.h"
 #include "foundation/data/GameDataManager.h"
 #include "foundation/rotation/DeviceRotationManager.h"
+#include "library/card/LicenseCard.h"
+#include "library/encyclopedia/DaiZukan.h"
+#include "library/encyclopedia/LibraryFunglingListDialog.h"
 #include "rules/log/PlantLogic.h"
 #include "scene/dialogs/EquipmentDualList.h"
 #include "scene/dialogs/EquipmentList.h"
@@ -13,10 +16,6 @@
 #include "ui/dialogs/DialogUtils.h"
 
 // TODO(museum): include
-
-// TODO(encyclopedia): include
-
-// TODO(player card): include
 
 // TODO(quest screens): include
 
@@ -85,15 +84,16 @@ void PlantScene::openItemDialog() {
 }
 
 void PlantScene::openDaizukan() {
-    // TODO(encyclopedia): garden_->isDual() ? DaiZukanDual : DaiZukan of PlantType::Both, for browsing
+    DaiZukan::showForScreen(LibraryCommon::Mode::Normal);
 }
 
-void PlantScene::openZukanDialog([[maybe_unused]] int plant) {
-    // TODO(encyclopedia): LibraryFunglingListDialog of garden_->getLog(plant).getWoodId(), for browsing
+void PlantScene::openZukanDialog(int plant) {
+    const unsigned int woodId = garden_->getLog(plant).getWoodId();
+    DialogUtils::showAsModal(LibraryFunglingListDialog::create(LibraryCommon::Mode::Normal, woodId));
 }
 
 void PlantScene::openLicenseDialog() {
-    // TODO(player card): DialogUtils::showAsModal(LicenseCard::create());
+    DialogUtils::showAsModal(LicenseCard::create());
 }
 
 void PlantScene::openRewardPanelDialog([[maybe_unused]] DialogBase::CloseCallback onClose) {

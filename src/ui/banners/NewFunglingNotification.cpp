@@ -1,7 +1,9 @@
 #include "ui/banners/NewFunglingNotification.h"
 
 #include "animation/AnimationSpriteNode.h"
+#include "library/encyclopedia/LibraryDetailListView.h"
 #include "rules/inventory/Inventory.h"
+#include "ui/dialogs/DialogUtils.h"
 #include "ui/widgets/AnimationSpriteNodeUtils.h"
 #include "ui/widgets/UiTable.h"
 
@@ -34,7 +36,7 @@ bool NewFunglingNotification::uiTapped(const std::string& name) {
     if (name != OkButtonName) {
         return DialogBase::uiTapped(name);
     }
-    // TODO(encyclopedia): show LibraryDetailListView::createAppropriateDialogByFunglingId(woodId_, funglingId_, {})
+    DialogUtils::showAsModal(LibraryDetailListView::createAppropriateDialogByFunglingId(woodId_, funglingId_, {}));
     closeDialog(ResultCancel);
     return true;
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "quest/dialogs/WoodUnlockDialog.h"
+#include "library/encyclopedia/LibraryCompletionEffect.h"
 #include "ui/banners/GetNotification.h"
 #include "ui/banners/ItemGetNotification.h"
 #include "ui/banners/ItemUnlockNotification.h"
@@ -27,7 +28,7 @@ const std::map<std::string, Creator> Creators = {
 
     {"WoodUnlock", WoodUnlockDialog::createFromStringArgs},
 
-    // TODO(encyclopedia): "LibComp"
+    {"LibComp", LibraryCompletionEffect::createFromStringArgs},
 
     // TODO(museum): "ImageView"
 
