@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <filesystem>
+
+#include <gmock/gmock.h>
 
 #include "animation/AnimationSpriteNode.h"
 #include "engine/io/Files.h"

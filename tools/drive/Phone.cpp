@@ -2,8 +2,8 @@
 
 #include <fmt/ranges.h>
 
-#include "app/backup/BackupManager.h"
 #include "animation/AnimationSpriteNode.h"
+#include "app/backup/BackupManager.h"
 #include "drive/Failure.h"
 #include "drive/Screen.h"
 #include "drive/Scrolling.h"

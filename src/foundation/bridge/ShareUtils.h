@@ -21,5 +21,6 @@ public:
     static void shareNode(engine::Node* node, const std::vector<engine::Node*>& nodesToHide);
     /// The same of a rectangle of the world; a zero one means the whole screen. Nothing is shared while the device
     /// cannot share or no BaseScene runs, nor when the picture could not be written.
-    static void shareScreen(engine::Node* node, const std::vector<engine::Node*>& nodesToHide, const engine::Rect& rect);
+    static void shareScreen(engine::Node* node, const std::vector<engine::Node*>& nodesToHide,
+                            const engine::Rect& rect);
 };

@@ -7,7 +7,8 @@ using GameEnums::PlantType;
 std::vector<std::uint32_t> DaiZukanTableViewDelegate::getSortedOwnedWoodIdsByPlantType(PlantType plantType) {
     std::vector<std::uint32_t> ids = Inventory::getInstance().getSortedOwnedItemIds(GameEnums::ItemType::Wood);
     if (plantType != PlantType::Both) {
-        std::erase_if(ids, [&](std::uint32_t id) { return LibraryCommon::getPlantId(id) != static_cast<int>(plantType); });
+        std::erase_if(ids,
+                      [&](std::uint32_t id) { return LibraryCommon::getPlantId(id) != static_cast<int>(plantType); });
     }
     return ids;
 }

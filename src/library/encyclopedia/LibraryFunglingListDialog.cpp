@@ -33,9 +33,8 @@ constexpr FooterFontSizes PortraitFonts{26, 18};
 constexpr FooterFontSizes LandscapeFonts{22, 16};
 constexpr float InfoFontSize = 28;
 
-constexpr std::pair<MedalType, const char*> MedalCountParts[] = {{MedalType::Copper, "null_coppar_num"},
-                                                                 {MedalType::Silver, "null_silver_num"},
-                                                                 {MedalType::Gold, "null_gold_num"}};
+constexpr std::pair<MedalType, const char*> MedalCountParts[] = {
+    {MedalType::Copper, "null_coppar_num"}, {MedalType::Silver, "null_silver_num"}, {MedalType::Gold, "null_gold_num"}};
 
 constexpr unsigned RowCount = 2;
 
@@ -144,5 +143,6 @@ void LibraryFunglingListDialog::playAll(const char* animation) {
 }
 
 bool LibraryFunglingListDialog::isAnyPlaying() const {
-    return blinds_.isPlaying() || std::ranges::any_of(layouts_, [](const AnimationSpriteNode* layout) { return layout->isPlaying(); });
+    return blinds_.isPlaying() ||
+           std::ranges::any_of(layouts_, [](const AnimationSpriteNode* layout) { return layout->isPlaying(); });
 }

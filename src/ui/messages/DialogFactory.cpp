@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "quest/dialogs/WoodUnlockDialog.h"
 #include "library/encyclopedia/LibraryCompletionEffect.h"
+#include "quest/dialogs/WoodUnlockDialog.h"
 #include "ui/banners/GetNotification.h"
 #include "ui/banners/ItemGetNotification.h"
 #include "ui/banners/ItemUnlockNotification.h"

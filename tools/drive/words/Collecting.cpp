@@ -55,9 +55,8 @@ const Word findKinds("find-kinds", [](Phone&, const Line& line) {
     EventQueue::getInstance().initialize();
 });
 
-const Word turn("turn-page", [](Phone& phone, const Line& line) {
-    turnPage(phone, static_cast<float>(line.number(0, 1)));
-});
+const Word turn("turn-page",
+                [](Phone& phone, const Line& line) { turnPage(phone, static_cast<float>(line.number(0, 1))); });
 
 const Word expectPage("expect-page", [](Phone&, const Line& line) {
     if (!isInCenter(line.rest())) {
@@ -71,14 +70,16 @@ const Word readPages("read-pages", [](Phone& phone, const Line& line) {
     for (std::size_t turns = 0; turns < entries.size(); ++turns) {
         turnPage(phone, 1);
         const auto* expected = entries[(first + turns + 1) % entries.size()];
-        if (const std::string name = LibraryDetailUtils::getFunglingName(line.integer(0), *expected); !isInCenter(name)) {
+        if (const std::string name = LibraryDetailUtils::getFunglingName(line.integer(0), *expected);
+            !isInCenter(name)) {
             throw Failure("The next page is not that of {}", name);
         }
     }
 });
 
 const Word expectSilhouettes("expect-silhouettes", [](Phone&, const Line& line) {
-    const auto count = std::ranges::count_if(Screen().visible<FunglingLibraryNode>(), &FunglingLibraryNode::isSilhouette);
+    const auto count =
+        std::ranges::count_if(Screen().visible<FunglingLibraryNode>(), &FunglingLibraryNode::isSilhouette);
     if (count != line.integer(0)) {
         throw Failure("There are {} silhouettes", count);
     }
