@@ -6,6 +6,7 @@
 #include "library/card/LicenseCard.h"
 #include "library/encyclopedia/DaiZukan.h"
 #include "library/encyclopedia/LibraryFunglingListDialog.h"
+#include "library/museum/MuseumScene.h"
 #include "rules/log/PlantLogic.h"
 #include "scene/dialogs/EquipmentDualList.h"
 #include "scene/dialogs/EquipmentList.h"
@@ -15,7 +16,6 @@
 #include "ui/PauseManager.h"
 #include "ui/dialogs/DialogUtils.h"
 
-// TODO(museum): include
 
 // TODO(quest screens): include
 
@@ -60,7 +60,7 @@ void PlantScene::returnToTitle() {
 
 void PlantScene::openMuseum() {
     if (!PauseManager::getInstance().isPaused()) {
-        // TODO(museum): replaceScene(MuseumScene::createScene);
+        replaceScene(MuseumScene::createScene);
     }
 }
 

@@ -1,17 +1,7 @@
 #include "ui/banners/Storyboard.h"
 
 #include "animation/AnimationSpriteNode.h"
-#include "ui/scene/BaseScene.h"
-
-namespace {
-
-void setForceBannerOff(bool off) {
-    if (BaseScene* scene = BaseScene::getRunning()) {
-        scene->setForceBannerOff(off);
-    }
-}
-
-}  // namespace
+#include "ui/dialogs/DialogUtils.h"
 
 DialogBase* Storyboard::createFromStringArgs(DialogArgs args, CloseCallback onClose) {
     if (args.empty()) {
@@ -24,14 +14,14 @@ bool Storyboard::init(AnimationSpriteNode* page, bool withFade, bool forceBanner
     if (!page) {
         return false;
     }
-    setForceBannerOff(forceBannerOff);
+    DialogUtils::setForceBannerOff(forceBannerOff);
     relayoutEveryFrame_ = true;
     return DialogBase::init(std::move(onClose), withFade ? Background::Dimmed : Background::None) && setWindow(page);
 }
 
 void Storyboard::onExit() {
     DialogBase::onExit();
-    setForceBannerOff(false);
+    DialogUtils::setForceBannerOff(false);
 }
 
 bool Storyboard::backgroundTapped() {

@@ -10,3 +10,9 @@ bool DialogUtils::showAsModal(engine::Node* node) {
     scene->addChildAsModalDialog(node);
     return true;
 }
+
+void DialogUtils::setForceBannerOff(bool off) {
+    if (BaseScene* scene = BaseScene::getRunning()) {
+        scene->setForceBannerOff(off);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "library/ImageViewer.h"
 #include "library/encyclopedia/LibraryCompletionEffect.h"
 #include "quest/dialogs/WoodUnlockDialog.h"
 #include "ui/banners/GetNotification.h"
@@ -30,7 +31,7 @@ const std::map<std::string, Creator> Creators = {
 
     {"LibComp", LibraryCompletionEffect::createFromStringArgs},
 
-    // TODO(museum): "ImageView"
+    {"ImageView", ImageViewer::createFromStringArgs},
 
     // TODO(quest screens): "RewardPanel"
 };
