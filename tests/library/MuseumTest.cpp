@@ -23,7 +23,8 @@ using testing::HasSubstr;
 class Museum : public testing::Test {
 protected:
     void writeRoom(int number) {
-        const TestAnimationFile room{{{"root"}, {"null_fungling_001", "parent: 0"}, {"null_fungling_002", "parent: 0"}}};
+        const TestAnimationFile room{
+            {{"root"}, {"null_fungling_001", "parent: 0"}, {"null_fungling_002", "parent: 0"}}};
         for (const char* shape : {"", "_w"}) {
             writeAnimation(game, fmt::format("gr/anim/museum/museum_thema_{:02d}{}.bin", number, shape), room);
         }
@@ -72,7 +73,8 @@ TEST_F(Museum, TheViewerNeedsItsPictureButNotItsMessages) {
     EXPECT_EQ(createViewer({"gr/missing.bin", "0", "1"}), nullptr);
     EXPECT_FALSE(scene->isForceBannerOff());
 
-    writeAnimation(game, "gr/picture.bin", {{{"root"}, {"picture", "type: Sprite, parent: 0"}}, {{"enter"}, {"leave"}}});
+    writeAnimation(game, "gr/picture.bin",
+                   {{{"root"}, {"picture", "type: Sprite, parent: 0"}}, {{"enter"}, {"leave"}}});
     DialogBase* viewer = createViewer({"gr/picture.bin", "0", "1", "NO_SUCH_OPENING", "NO_SUCH_QUESTION"});
     ASSERT_NE(viewer, nullptr);
     viewer->showAsModal();

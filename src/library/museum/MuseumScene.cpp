@@ -1,9 +1,9 @@
 #include "library/museum/MuseumScene.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
+
+#include <fmt/format.h>
 
 #include "animation/AnimationSpriteNode.h"
 #include "engine/render/TextureCache.h"
@@ -359,7 +359,8 @@ void MuseumScene::thema_build(ThemaState& thema) {
         figure->setVisible(isShown);
         place->addChild(figure);
         thema.revealed += isShown ? 1 : 0;
-        thema.figures.push_back({isShown ? FglState::Phase::Idle : FglState::Phase::Unrevealed, record.getId(), figure});
+        thema.figures.push_back(
+            {isShown ? FglState::Phase::Idle : FglState::Phase::Unrevealed, record.getId(), figure});
     }
     if (thema.figures.empty()) {
         thema.node->setShader(ShaderUtils::ShaderType::Grayscale);

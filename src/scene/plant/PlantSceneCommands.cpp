@@ -16,7 +16,6 @@
 #include "ui/PauseManager.h"
 #include "ui/dialogs/DialogUtils.h"
 
-
 // TODO(quest screens): include
 
 // TODO(assistance): include
