@@ -7,6 +7,7 @@
 #include "foundation/data/GameDataManager.h"
 #include "foundation/settings/PreferencesManager.h"
 #include "foundation/text/StringTableData.h"
+#include "library/ImageViewer.h"
 #include "library/card/NicknameDialog.h"
 #include "library/encyclopedia/DaiZukan.h"
 #include "rules/inventory/Inventory.h"
@@ -89,7 +90,8 @@ bool LicenseCard::uiTapped(const std::string& name) {
     } else if (name == ShareButtonName) {
         takeScreenshot();
     } else if (name == KiwamiButtonName) {
-        // TODO(museum): show ImageViewer("gr/anim/license/all_comp.bin", true, "COMPLETE_MESSAGE_02", "COMPLETE_CLOSE")
+        DialogUtils::showAsModal(
+            ImageViewer::create("gr/anim/license/all_comp.bin", true, "COMPLETE_MESSAGE_02", "COMPLETE_CLOSE"));
     } else if (name == CloseButtonName) {
         closeDialog(ResultOk);
     } else {
