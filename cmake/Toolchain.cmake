@@ -19,6 +19,8 @@ if(FUNGLINGS_WERROR)
 endif()
 if(FUNGLINGS_SANITIZERS)
     add_compile_options(-fsanitize=${FUNGLINGS_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # The sanitizers' checks mislead the analysis behind these warnings.
+    add_compile_options(-Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
     add_link_options(-fsanitize=${FUNGLINGS_SANITIZERS})
 endif()
 

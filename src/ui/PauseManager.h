@@ -12,6 +12,8 @@ public:
 
     bool isPaused() const { return pauseCount_ > 0 || isForcePaused(); }
     bool isForcePaused() const { return forcePauseCount_ > 0; }
+    /// Every pause has been ended, and none twice.
+    bool isBalanced() const { return pauseCount_ == 0 && forcePauseCount_ == 0; }
 
 private:
     int pauseCount_ = 0;

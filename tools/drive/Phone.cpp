@@ -37,13 +37,9 @@ PixelSize heldAs(Orientation orientation, PixelSize size) {
     return orientationOf(size) == orientation ? size : PixelSize{size.height, size.width};
 }
 
-int framesIn(double seconds) {
-    return static_cast<int>(std::clamp(std::round(seconds * Phone::FramesPerSecond), 0.0, double(INT32_MAX)));
-}
-
-/// Counted from the start, so that sixty frames make exactly one second.
-microseconds timeOf(std::int64_t frames) {
-    return microseconds(frames * 1'000'000 / Phone::FramesPerSecond);
+/// Counted from the start, so that sixty ticks make exactly one second.
+microseconds timeOf(std::int64_t ticks) {
+    return microseconds(ticks * 1'000'000 / Phone::FramesPerSecond);
 }
 
 Director& director() {
@@ -93,14 +89,19 @@ Phone::~Phone() {
     director().shutdown();
 }
 
+int Phone::framesIn(double seconds) const {
+    return static_cast<int>(std::clamp(std::round(seconds * FramesPerSecond / ticksPerFrame_), 0.0, double(INT32_MAX)));
+}
+
 void Phone::frame() {
-    Clock::advance(timeOf(frames_ + 1) - timeOf(frames_));
+    Clock::advance(timeOf(ticks_ + ticksPerFrame_) - timeOf(ticks_));
+    ticks_ += ticksPerFrame_;
     ++frames_;
     // Simulated time must not outrun the backup's worker or the network, which take real time.
     BackupManager::getInstance().waitUntilIdle();
     HttpClient::getInstance().waitUntilIdle();
     followRotation();
-    director().step(1.f / FramesPerSecond);
+    director().step(static_cast<float>(ticksPerFrame_) / FramesPerSecond);
     if (frames_ % FramesBetweenTextChecks == 0) {
         checkTexts();
     }

@@ -35,6 +35,8 @@ public:
     ~Phone();
 
     void frame();
+    /// Makes each frame last this many sixtieths of a second, as on a slow device.
+    void setTicksPerFrame(int ticks) { ticksPerFrame_ = ticks; }
     void wait(double seconds);
     /// Runs frames until the condition holds, for `seconds` at most; false when it never did.
     bool waitUntil(const std::function<bool()>& condition, double seconds);
@@ -64,6 +66,7 @@ public:
     std::mt19937& random() { return random_; }
 
 private:
+    int framesIn(double seconds) const;
     void followRotation();
     void checkContent();
     void checkTexts();
@@ -76,6 +79,8 @@ private:
     std::mt19937 random_;
     std::vector<std::string> contentFaults_;
     std::int64_t frames_ = 0;
+    std::int64_t ticks_ = 0;
+    int ticksPerFrame_ = 1;
 };
 
 }  // namespace drive

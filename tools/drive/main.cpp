@@ -6,8 +6,10 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/chrono.h>
+#include <sanitizer/lsan_interface.h>
 #include <unistd.h>
 
+#include "drive/Restart.h"
 #include "drive/Script.h"
 #include "drive/Word.h"
 #include "engine/base/Log.h"
@@ -31,6 +33,7 @@ struct Options {
     std::string clock = "2030-01-31T12:00:00Z";
     bool verbose = false;
     int linesDone = 0;
+    std::string pendingLine;
     std::string scratchDirectory;
 };
 
@@ -55,8 +58,19 @@ std::string makeTemporaryDirectory() {
     return path;
 }
 
+/// The address sanitizer looks for leaks by itself only in a process that exits.
+void checkForLeaks() {
+#ifdef __SANITIZE_ADDRESS__
+    if (__lsan_do_recoverable_leak_check() != 0) {
+        throw Failure("Memory has leaked");
+    }
+#endif
+}
+
 /// Puts a new process in this one's place, so that nothing survives but what the game saved.
-[[noreturn]] void restart(const Options& options, const Phone::Setup& phone, int linesDone) {
+[[noreturn]] void restart(const Options& options, const Phone::Setup& phone, int linesDone,
+                          const std::string& pendingLine = {}) {
+    checkForLeaks();
     std::vector<std::string> args = {"funglings-drive",
                                      "--data=" + phone.dataDirectory.string(),
                                      fmt::format("--size={}x{}", phone.size.width, phone.size.height),
@@ -70,6 +84,10 @@ std::string makeTemporaryDirectory() {
     if (!options.settingsFile.empty()) {
         args.push_back("--settings=" + options.settingsFile);
     }
+    if (!pendingLine.empty()) {
+        args.push_back("--pending=" + pendingLine);
+    }
+    std::fflush(stdout);
     std::vector<char*> argv;
     for (std::string& arg : args) {
         argv.push_back(arg.data());
@@ -79,8 +97,19 @@ std::string makeTemporaryDirectory() {
     throw Failure("Cannot start the driver again");
 }
 
+void runWord(const Options& options, const Script& script, Phone& phone, const Line& line) {
+    try {
+        Word::run(phone, line);
+    } catch (const Restart& request) {
+        restart(options, phone.currentSetup(), script.lineNumber(), request.nextLine);
+    }
+}
+
 void runLines(const Options& options, Script& script, Phone& phone) {
     phone.frame();
+    if (!options.pendingLine.empty()) {
+        runWord(options, script, phone, Line(options.pendingLine));
+    }
     while (const auto text = script.nextLine()) {
         const Line line(*text);
         if (line.word() == "restart") {
@@ -94,7 +123,7 @@ void runLines(const Options& options, Script& script, Phone& phone) {
             next.dataDirectory = next.scratchDirectory / fmt::format("phone-{}", script.lineNumber());
             restart(options, next, script.lineNumber());
         } else if (!line.word().empty()) {
-            Word::run(phone, line);
+            runWord(options, script, phone, line);
         }
     }
     phone.enterBackground();
@@ -128,8 +157,9 @@ void describe(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--seed", options.seed, "Decides every random draw")->capture_default_str();
     commandLine.add_option("--clock", options.clock, "The time at the start")->capture_default_str();
     commandLine.add_flag("--verbose", options.verbose, "Show the game's whole log");
-    // These two carry a run across a restart.
+    // These three carry a run across a restart.
     commandLine.add_option("--lines-done", options.linesDone)->group("");
+    commandLine.add_option("--pending", options.pendingLine)->group("");
     commandLine.add_option("--scratch", options.scratchDirectory)->group("");
 }
 
