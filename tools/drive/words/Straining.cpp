@@ -109,7 +109,8 @@ const Word keepSaving("keep-saving", [](Phone& phone, const Line& line) {
     for (int left = line.integer(0); left > 0; --left) {
         inventory.addFp(1, false);
         SystemEvent::sendEvent(SystemEvent::EventType::RequestToSave);
-        fmt::print("{} {}\n", GameStateManager::getInstance().hasLastSaveFailed() ? "lost" : "saved", inventory.getFp());
+        fmt::print("{} {}\n", GameStateManager::getInstance().hasLastSaveFailed() ? "lost" : "saved",
+                   inventory.getFp());
         std::fflush(stdout);
     }
     phone.frame();
