@@ -1,5 +1,6 @@
 // The commands of the growing scene's panels, and the screens they open.
 
+#include "app/settings/SettingsDialog.h"
 #include "app/title/TitleScene.h"
 #include "foundation/data/GameDataManager.h"
 #include "foundation/rotation/DeviceRotationManager.h"
@@ -7,6 +8,8 @@
 #include "library/encyclopedia/DaiZukan.h"
 #include "library/encyclopedia/LibraryFunglingListDialog.h"
 #include "library/museum/MuseumScene.h"
+#include "quest/assistance/JiiOtasukeDialog.h"
+#include "quest/panels/RewardPanelDialog.h"
 #include "rules/log/PlantLogic.h"
 #include "scene/dialogs/EquipmentDualList.h"
 #include "scene/dialogs/EquipmentList.h"
@@ -15,12 +18,6 @@
 #include "scene/plant/PlantScene.h"
 #include "ui/PauseManager.h"
 #include "ui/dialogs/DialogUtils.h"
-
-// TODO(quest screens): include
-
-// TODO(assistance): include
-
-#include "app/settings/SettingsDialog.h"
 
 namespace {
 
@@ -95,12 +92,12 @@ void PlantScene::openLicenseDialog() {
     DialogUtils::showAsModal(LicenseCard::create());
 }
 
-void PlantScene::openRewardPanelDialog([[maybe_unused]] DialogBase::CloseCallback onClose) {
-    // TODO(quest screens): DialogUtils::showAsModal(RewardPanelDialog::create(getPlantLogics(), std::move(onClose)));
+void PlantScene::openRewardPanelDialog(DialogBase::CloseCallback onClose) {
+    DialogUtils::showAsModal(RewardPanelDialog::create(getPlantLogics(), std::move(onClose)));
 }
 
 void PlantScene::tryToUseOtasuke() {
-    // TODO(assistance): JiiOtasukeDialog::show(getPlantLogics());
+    JiiOtasukeDialog::show(getPlantLogics());
 }
 
 void PlantScene::openSettingsDialog() {

@@ -5,6 +5,7 @@
 #include "library/ImageViewer.h"
 #include "library/encyclopedia/LibraryCompletionEffect.h"
 #include "quest/dialogs/WoodUnlockDialog.h"
+#include "quest/dialogs/RewardPanelNotification.h"
 #include "ui/banners/GetNotification.h"
 #include "ui/banners/ItemGetNotification.h"
 #include "ui/banners/ItemUnlockNotification.h"
@@ -33,7 +34,7 @@ const std::map<std::string, Creator> Creators = {
 
     {"ImageView", ImageViewer::createFromStringArgs},
 
-    // TODO(quest screens): "RewardPanel"
+    {"RewardPanel", RewardPanelNotification::createFromStringArgs},
 };
 
 }  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "foundation/CreateFunc.h"
+#include "rules/quests/RewardPanelManager.h"
+#include "ui/dialogs/ElasticDialog.h"
+#include "ui/dialogs/SideBlinds.h"
+
+class RewardPanelListView;
+
+namespace engine {
+class Label;
+}
+
+/// The quest screen: the carousel of pages, above a bar that counts the completed quests and announces a reward that
+/// is near.
+class RewardPanelDialog : public ElasticDialog, public rktlib::create_func<RewardPanelDialog> {
+public:
+    /// Opens at the first quest that waits to be completed, or else at the first page.
+    bool init(const RewardPanelManager::Logs& plantLogics, CloseCallback onClose);
+    bool init(int panelId, const RewardPanelManager::Logs& plantLogics, CloseCallback onClose);
+
+    void update(float dt) override;
+    /// Does nothing while a page is animating.
+    void closeDialog(int result) override;
+
+protected:
+    void enter() override;
+    bool hasEntered() override;
+    void entered() override;
+    void leave() override;
+    bool hasLeft() override;
+
+private:
+    void setupListView(int panelId, const RewardPanelManager::Logs& plantLogics);
+    bool setupBottomBar();
+    /// The area between the bars, as wide as the screen allows, in the contents node's space.
+    engine::Rect getRect() const;
+    void layOutListView();
+    void updateNextRewardDisplay();
+    void updateNumberOfCompsDisplay();
+    void disableAllRewardPanels();
+
+    engine::RefPtr<ModScrollView> scrollView_;  ///< only clips the carousel
+    engine::RefPtr<RewardPanelListView> listView_;
+    engine::RefPtr<engine::Label> nextRewardLabel_;
+    engine::RefPtr<engine::Label> completedCountLabel_;
+    engine::RefPtr<engine::Node> nextMarkNode_;
+    engine::RefPtr<engine::Node> nextNumberNode_;
+    SideBlinds blinds_;
+};
