@@ -34,13 +34,13 @@ const Word expectSound("expect-sound", [](Phone& phone, const Line& line) {
     }
 });
 
-const Word expectShared("expect-shared", [](Phone& phone, const Line& line) {
+const Word expectWallpaper("expect-wallpaper", [](Phone& phone, const Line& line) {
     const auto shared = std::exchange(phone.services().activity->sharedPictures, {});
     if (shared.size() != 1) {
         throw Failure("{} pictures were shared", shared.size());
     }
     const std::filesystem::path path = shared.front();
-    if (path.filename() != line.text(0) || !path.is_absolute() || !std::filesystem::exists(path)) {
+    if (path.filename() != fmt::format("wallpaper_{:03}.png", line.integer(0)) || !path.is_absolute() || !std::filesystem::exists(path)) {
         throw Failure("The picture is {}, which must be the full path of a file", shared.front());
     }
 });
