@@ -50,8 +50,9 @@ void RewardPanelNotification::setupContents(const std::string& title) {
 }
 
 bool RewardPanelNotification::uiTapped(const std::string& name) {
+    // Any other button is the garden's, such as the one that ends the replanting which has cleared this quest.
     if (name != OkButtonName) {
-        return DialogBase::uiTapped(name);
+        return false;
     }
     if (const PlantScene* scene = PlantScene::getRunning()) {
         DialogUtils::showAsModal(RewardPanelDialog::create(static_cast<int>(panelId_), scene->getPlantLogics(), nullptr));

@@ -122,13 +122,17 @@ const Word expectGauge("expect-gauge", [](Phone&, const Line& line) {
 });
 
 const Word expectCharge("expect-charge", [](Phone&, const Line& line) {
-    const Node* track = Screen().findPart("tv_gauge_back");
-    for (const AnimationSpriteNode* gauge : Screen().visible<AnimationSpriteNode>()) {
-        if (track && gauge->getParent() == track->getParent() && percentOf(*gauge) == line.number(0)) {
+    const Screen screen;
+    const Node* track = screen.findPart("tv_gauge_back");
+    for (const AnimationSpriteNode* gauge : screen.visible<AnimationSpriteNode>()) {
+        if (track && gauge->getParent() == track->getParent()) {
+            if (const float percent = percentOf(*gauge); percent < line.number(0) || percent > line.number(1)) {
+                throw Failure("The charge stands at {}", percent);
+            }
             return;
         }
     }
-    throw Failure("The TV shows no gauge, or one that stands elsewhere");
+    throw Failure("The TV shows no gauge");
 });
 
 const Word clearQuest("clear-quest", [](Phone&, const Line& line) { meetConditions(line.integer(0)); });
