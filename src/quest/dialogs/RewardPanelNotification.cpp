@@ -55,7 +55,8 @@ bool RewardPanelNotification::uiTapped(const std::string& name) {
         return false;
     }
     if (const PlantScene* scene = PlantScene::getRunning()) {
-        DialogUtils::showAsModal(RewardPanelDialog::create(static_cast<int>(panelId_), scene->getPlantLogics(), nullptr));
+        DialogUtils::showAsModal(
+            RewardPanelDialog::create(static_cast<int>(panelId_), scene->getPlantLogics(), nullptr));
     }
     closeDialog(ResultCancel);
     return true;

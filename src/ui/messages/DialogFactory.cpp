@@ -4,8 +4,8 @@
 
 #include "library/ImageViewer.h"
 #include "library/encyclopedia/LibraryCompletionEffect.h"
-#include "quest/dialogs/WoodUnlockDialog.h"
 #include "quest/dialogs/RewardPanelNotification.h"
+#include "quest/dialogs/WoodUnlockDialog.h"
 #include "ui/banners/GetNotification.h"
 #include "ui/banners/ItemGetNotification.h"
 #include "ui/banners/ItemUnlockNotification.h"

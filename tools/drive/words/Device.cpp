@@ -40,7 +40,8 @@ const Word expectWallpaper("expect-wallpaper", [](Phone& phone, const Line& line
         throw Failure("{} pictures were shared", shared.size());
     }
     const std::filesystem::path path = shared.front();
-    if (path.filename() != fmt::format("wallpaper_{:03}.png", line.integer(0)) || !path.is_absolute() || !std::filesystem::exists(path)) {
+    if (path.filename() != fmt::format("wallpaper_{:03}.png", line.integer(0)) || !path.is_absolute() ||
+        !std::filesystem::exists(path)) {
         throw Failure("The picture is {}, which must be the full path of a file", shared.front());
     }
 });

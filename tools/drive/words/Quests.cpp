@@ -38,7 +38,8 @@ const QuestPanel* findTouchablePanel(int id) {
 }
 
 const QuestPanel& awaitPanel(Phone& phone, int id) {
-    phone.await(fmt::format("the panel of quest {}", id), [id] { return findTouchablePanel(id); }, PatienceSeconds);
+    phone.await(
+        fmt::format("the panel of quest {}", id), [id] { return findTouchablePanel(id); }, PatienceSeconds);
     return *findTouchablePanel(id);
 }
 
