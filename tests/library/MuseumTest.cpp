@@ -7,7 +7,9 @@
 #include "library/museum/MuseumScene.h"
 #include "quest/script/ScriptManager.h"
 #include "rules/inventory/Inventory.h"
+#include "rules/quests/RewardPanelManager.h"
 #include "support/ContentFaults.h"
+#include "support/SavedBlock.h"
 #include "support/Stage.h"
 #include "support/TestAnimations.h"
 #include "support/TestGame.h"
@@ -48,6 +50,26 @@ TEST_F(Museum, SavesNothingAfterAFailedLoad) {
 
     SystemEvent::sendEvent(SystemEvent::EventType::EnterBackground);
     EXPECT_THAT(GameStateManager::getInstance().getStateFileIndexesSortedBySerializeCount(), testing::IsEmpty());
+}
+
+TEST_F(Museum, ItsSaveKeepsTheQuestsOfTheFile) {
+    game.patch("gd/rp.bin", "{id: 1, conditions: []}");
+    Inventory& inventory = Inventory::getInstance();
+    RewardPanelManager& quests = RewardPanelManager::getInstance();
+    const GameStateKeeper::Blocks blocks{&inventory, &ScriptManager::getInstance(), &quests};
+    inventory.initialize();
+    quests.initialize();
+    quests.setPanelDispState(1, RewardPanelManager::RewardPanelDispState::Completed);
+    const auto saved = SavedBlock::of(quests).bytes();
+    GameStateManager::getInstance().saveState(blocks);
+    quests.initialize();
+    ASSERT_NE(SavedBlock::of(quests).bytes(), saved);
+
+    stage.show(MuseumScene::createScene());
+    SystemEvent::sendEvent(SystemEvent::EventType::EnterBackground);
+    GameStateManager::getInstance().loadState(blocks);
+    EXPECT_TRUE(inventory.getSystemFlag(SystemFlag::MuseumVisited));
+    EXPECT_EQ(SavedBlock::of(quests).bytes(), saved);
 }
 
 TEST_F(Museum, AKindRevealedInAnotherRoomCompletesThisOneToo) {
