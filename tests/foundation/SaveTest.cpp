@@ -280,6 +280,11 @@ TEST_F(Saves, AFirstSaveThatLacksBlocksIsNotCopiedAside) {
 }
 
 TEST_F(Saves, SuccessIsReportedOnlyOnceTheFileAndItsNameAreOnTheDisk) {
+    {
+        const FailingCalls fullDisk(1, SIZE_MAX);
+        EXPECT_EQ(save(1), ErrorCode::WriteFailed);
+    }
+    // The file that the failed save created is not taken for an old one, whose name would need no sync.
     FailingCalls recorder(INT_MAX, SIZE_MAX);
     save(1);
     EXPECT_THAT(recorder.calls, ElementsAre("open", "write", "sync", "close", "open directory", "sync", "close"));

@@ -154,9 +154,13 @@ std::optional<Bytes> Files::read(std::string_view path, std::size_t limit) {
 
 Files::WriteResult Files::write(const std::string& path, std::span<const std::uint8_t> bytes, Access access) {
     const bool isNew = !exists(path);
-    const WriteResult result = writeFile(path, bytes, O_TRUNC, modeOf(access));
+    WriteResult result = writeFile(path, bytes, O_TRUNC, modeOf(access));
     if (result == WriteResult::Ok && isNew && !syncDirectoryOf(path)) {
-        return failure(WriteResult::WriteFailed, path);
+        result = failure(WriteResult::WriteFailed, path);
+    }
+    // A new file left behind would pass for an old one at the next attempt, whose name would then not be synced.
+    if (result != WriteResult::Ok && isNew) {
+        ::unlink(path.c_str());
     }
     return result;
 }

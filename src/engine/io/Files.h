@@ -51,7 +51,8 @@ public:
     /// The whole file, or its first `limit` bytes; nothing when it cannot be read.
     static std::optional<Bytes> read(std::string_view path, std::size_t limit = SIZE_MAX);
 
-    /// Overwrites the file in place. Ok means that the bytes, and the name of a new file, are on the disk.
+    /// Overwrites the file in place. Ok means that the bytes, and the name of a new file, are on the disk; a new
+    /// file that could not be written is removed.
     static WriteResult write(const std::string& path, std::span<const std::uint8_t> bytes,
                              Access access = Access::Everyone);
     /// Like write(), but a reader finds the old file or the new one whatever happens.
