@@ -2,6 +2,7 @@
 
 #include "bake/BakeFixture.h"
 #include "bake/data/DataSteps.h"
+#include "bake/layout/LayoutStep.h"
 #include "foundation/Hash.h"
 #include "schemas/HoplaLink_generated.h"
 #include "schemas/ItemList_generated.h"
@@ -117,6 +118,15 @@ protected:
             baker.addTask("other assets", [](bake::Task& task) {
                 task.write("audio/bgm/tune.ogg", "");
                 task.write("picture.png", "");
+                for (int room = 1; room <= 14; ++room) {
+                    for (const char* shape : {"", "_w"}) {
+                        for (int spot = 1; spot <= 4; ++spot) {
+                            task.define(bake::PlaceholderName,
+                                        fmt::format("gr/anim/museum/museum_thema_{:02d}{}.bin:null_fungling_{:03d}",
+                                                    room, shape, spot));
+                        }
+                    }
+                }
             });
         });
     }
@@ -224,6 +234,8 @@ TEST_F(DataSteps, FaultsAreRefusedWithTheirPlace) {
         {kinds, "rarity: 1, points: 9", "rarity: 2, points: 9", "no row for this rarity"},
         {kinds, "gem:", "new: {id: 5, name: N, rarity: 1, points: 1, description: D}\ngem:", "'new' grows on no log"},
         {"data/museum.yaml", ", gem", "", "'gem' has no place in the museum"},
+        {"data/museum.yaml", "gem]", "gem, plain, dried]",
+         "museum.yaml:1: there is no placeholder 'gr/anim/museum/museum_thema_01.bin:null_fungling_005'"},
         {"data/medals.yaml", "copper: 2", "copper: 1", "copper must be above 1"},
         {"data/foods.yaml", "interval: 5s", "interval: 30s", "runs out before"},
         {"data/foods.yaml", "duration: 1m", "duration: 60", "expected a time"},

@@ -118,6 +118,22 @@ x:
     EXPECT_EQ(file(file("x").strings()->Get(0)->str()).nodeTree()->nodes()->size(), 11U);
 }
 
+TEST_F(LayoutTest, PlaceholdersOfBothShapesCanBeNamedFromOtherTasks) {
+    put("layouts/a/one.yaml", "x: {landscape: true, parts: [{name: null_spot}, {name: spot}]}");
+    const std::string errors = errorsOf([](Baker& baker) {
+        addLayoutTasks(baker);
+        baker.addTask("data", [](Task& task) {
+            const std::pair<const char*, const char*> names[] = {
+                {"x", "null_spot"}, {"x_w", "null_spot"}, {"x", "spot"}};
+            for (const auto& [layout, part] : names) {
+                task.refer(PlaceholderName, placeholderName(fmt::format("gr/anim/a/{}.bin", layout), part),
+                           Location("data.yaml"));
+            }
+        });
+    });
+    EXPECT_EQ(errors, "data.yaml:1: there is no placeholder 'gr/anim/a/x.bin:spot'");
+}
+
 TEST_F(LayoutTest, ImagesJoinRecolouredPiecesAndLetteringIsBakedForEachLanguage) {
     put("text/t.yaml", "LONG: {en: A rather long label, ja: 骨, zhtw: 骨}");
     put("art/row.svg", R"svg(<svg viewBox="0 0 20 10"><for i="0..1">

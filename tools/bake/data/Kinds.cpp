@@ -4,6 +4,7 @@
 #include "bake/data/TableWriter.h"
 #include "bake/data/Values.h"
 #include "bake/data/World.h"
+#include "bake/layout/LayoutStep.h"
 #include "schemas/Fungling_generated.h"
 #include "schemas/Medal_generated.h"
 #include "schemas/Museum_generated.h"
@@ -15,6 +16,9 @@ using namespace GameData;
 
 constexpr int MaxRarity = 5;
 constexpr int MuseumRoomCount = 14;
+/// The museum's rooms in both shapes, and the parts on which their figures stand.
+constexpr const char* MuseumRoomFormat = "gr/anim/museum/museum_thema_{:02d}{}.bin";
+constexpr const char* MuseumSpotFormat = "null_fungling_{:03d}";
 constexpr int DescriptionLines = 4;
 /// In Latin letters; a Japanese or Chinese character counts as two.
 constexpr int DescriptionColumns = 36;
@@ -135,7 +139,15 @@ void bakeMuseum(Task& task) {
         Offsets<Museum::MuseumSlot> slots;
         for (const Yaml& kind : room["kinds"].items()) {
             shown.insert(world.kinds[kind].id);
-            slots.push_back(Museum::CreateMuseumSlot(table, static_cast<int>(slots.size()) + 1, world.kinds[kind].id));
+            const int spot = static_cast<int>(slots.size()) + 1;
+            // The museum skips a kind that has no spot in its room, which would leave it out without a word.
+            for (const char* shape : {"", "_w"}) {
+                task.refer(
+                    PlaceholderName,
+                    placeholderName(fmt::format(MuseumRoomFormat, number, shape), fmt::format(MuseumSpotFormat, spot)),
+                    kind.location());
+            }
+            slots.push_back(Museum::CreateMuseumSlot(table, spot, world.kinds[kind].id));
         }
         if (slots.empty()) {
             room.fail("an empty room can never be completed");

@@ -17,6 +17,7 @@ namespace {
 constexpr std::string_view SourceRoot = "layouts";
 constexpr std::string_view AssetRoot = "gr/anim";
 constexpr std::string_view SettingsFile = "/_folder.yaml";
+constexpr std::string_view PlaceholderPrefix = "null_";
 
 std::string folderOf(const std::string& path) {
     return path.substr(0, path.rfind('/'));
@@ -79,8 +80,9 @@ public:
         const std::vector<const Texture*> textures = packAtlases();
         parallelFor(textures.size(), [&](std::size_t i) { textures[i]->write(task_); });
         for (const auto& [name, layout] : layouts_) {
-            task_.writeBuffer<RKTLib::AnimationFile>(assetFolder_ + name + ".bin",
-                                                     writeLayout(layout, atlas(layout.atlas)));
+            const std::string path = assetFolder_ + name + ".bin";
+            task_.writeBuffer<RKTLib::AnimationFile>(path, writeLayout(layout, atlas(layout.atlas)));
+            definePlaceholders(path, layout);
         }
     }
 
@@ -141,6 +143,14 @@ private:
             }
         }
         return hasTwins;
+    }
+
+    void definePlaceholders(const std::string& path, const Layout& layout) {
+        for (const Layout::Part& part : layout.parts) {
+            if (part.name.starts_with(PlaceholderPrefix)) {
+                task_.define(PlaceholderName, placeholderName(path, part.name));
+            }
+        }
     }
 
     std::vector<const Texture*> packAtlases() {
