@@ -200,8 +200,16 @@ TEST_F(Toolkit, AMessagePagesAsFarAsItsLanguageGoesAndRunsItsCommands) {
 }
 
 TEST_F(Toolkit, WhatCannotBeBuiltGivesNoDialogAndStallsNoFlow) {
-    const std::vector<std::vector<std::string>> bad = {
-        {}, {"message", "ONE"}, {"Message"}, {"Message", "one"}, {"Get"}, {"Storyboard"}, {"Storyboard", "none.bin"}};
+    const std::vector<std::vector<std::string>> bad = {{},
+                                                       {"message", "ONE"},
+                                                       {"Message"},
+                                                       {"Message", "one"},
+                                                       {"Get"},
+                                                       {"Storyboard"},
+                                                       {"Storyboard", "none.bin"},
+                                                       {"RewardPanel"},
+                                                       {"RewardPanel", "first"},
+                                                       {"RewardPanel", "1"}};
     for (const auto& strings : bad) {
         EXPECT_EQ(DialogFactory::createDialog(strings, {}), nullptr) << testing::PrintToString(strings);
     }

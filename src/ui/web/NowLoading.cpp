@@ -21,7 +21,11 @@ bool NowLoading::init(const std::string& path) {
         event.stopPropagation();
         return false;
     };
-    addKeyListener([](KeyCode, Event& event) { event.stopPropagation(); });
+    addKeyListener([](KeyCode key, Event& event) {
+        if (key == KeyCode::Back) {
+            event.stopPropagation();
+        }
+    });
     scheduleUpdate();
     return true;
 }
