@@ -1,5 +1,5 @@
 // What a playing animation and a running particle system cost in a frame, and what the file cache saves.
-// The frame benchmarks end with an error when they allocate.
+// The frame benchmarks end with an error when they allocate. The baked ones need the assets of this build.
 
 #include <cstdlib>
 #include <new>
@@ -9,6 +9,7 @@
 
 #include "animation/AnimationSpriteNode.h"
 #include "animation/particles/EffectFactory.h"
+#include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
 #include "support/Stage.h"
 #include "support/TestAnimations.h"
@@ -79,6 +80,18 @@ void particleFrame(benchmark::State& state) {
     measureFrames(state, node);
 }
 BENCHMARK(particleFrame)->Arg(100)->Arg(1000);
+
+/// A garden as the game bakes it: swaying nested parts and endless fireflies.
+void bakedFrame(benchmark::State& state, const char* path) {
+    engine::Files::setAssetDirectory(FUNGLINGS_ASSET_DIR);
+    const engine::RefPtr<engine::Node> node = AnimationSpriteNode::create(path);
+    if (!node) {
+        state.SkipWithError("the assets are not baked");
+        return;
+    }
+    measureFrames(state, node);
+}
+BENCHMARK_CAPTURE(bakedFrame, garden, "gr/anim/garden/bg_000.bin");
 
 void openLayout(benchmark::State& state, bool cached) {
     TestGame game;

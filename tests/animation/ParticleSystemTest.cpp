@@ -46,6 +46,14 @@ TEST_F(ParticleSystemTest, EmitsWhatIsOwedUpToItsCapacityAndUntilItsDurationIsOv
     EXPECT_EQ(faults.take().size(), 1);
 }
 
+TEST_F(ParticleSystemTest, AFileThatCannotBeUsedGivesNullAndIsNamed) {
+    game.writeAsset("damaged.bef", "not an effect");
+    for (const char* path : {"absent.bef", "damaged.bef"}) {
+        EXPECT_EQ(EffectFactory::createParticleFromFile(path, PositionType::Grouped, true), nullptr);
+        EXPECT_THAT(faults.take(), testing::ElementsAre(testing::HasSubstr(path)));
+    }
+}
+
 TEST_F(ParticleSystemTest, ExactlyTheLivingSurviveAnyPatternOfDeaths) {
     QuadParticleSystem* system = make("life: 1, lifeVar: 1.2");
     system->addParticles(100);

@@ -1,4 +1,5 @@
 #include "bake/BakeFixture.h"
+#include "schemas/EffectList_generated.h"
 
 using namespace bake;
 using testing::ElementsAre;
@@ -74,6 +75,18 @@ TEST_F(BakerTest, FaultsNameTheirLineAndFailEveryBakeUntilMended) {
         EXPECT_THAT(errorsOf(addCopyTasks), HasSubstr(error));
         EXPECT_THAT(errorsOf(addCopyTasks), HasSubstr(error));
     }
+}
+
+TEST_F(BakerTest, ABufferThatTheVerifierRefusesIsNotWritten) {
+    const auto addListTask = [](Baker& baker) {
+        baker.addTask("list", [](Task& task) {
+            flatbuffers::FlatBufferBuilder builder;
+            builder.Finish(EffectListBuilder(builder).Finish());  // without its required entries
+            task.writeBuffer<EffectList>("gd/el.bin", builder);
+        });
+    };
+    EXPECT_THAT(errorsOf(addListTask), HasSubstr("gd/el.bin:1: the verifier refuses the baked buffer"));
+    EXPECT_FALSE(std::filesystem::exists(assetFolder() / "gd/el.bin"));
 }
 
 TEST(CacheTest, DoesEachWorkOnceAndWorksWithoutAFolder) {
