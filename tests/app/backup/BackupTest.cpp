@@ -53,6 +53,10 @@ protected:
     ~BackupThreads() override {
         HttpClient::getInstance().abortAll();
         BackupManager::destroyInstance();
+        // Nothing of this game may reach the next test in the same process: not its server, not the saves' state.
+        GameStateManager::destroyInstance();
+        platform::settings() = settingsBefore;
+        HttpClient::getInstance().setCaFile({});
     }
 
     void setFault(const Fault& fault) {
@@ -125,6 +129,7 @@ protected:
     int backUp() { return startBackup(), result(); }
     int restore() { return startRestore(password), result(); }
 
+    const platform::Settings settingsBefore = platform::settings();
     TestGame game;
     Stage stage;
     platform::RecordingServices device;
