@@ -323,9 +323,7 @@ TEST_F(BackupThreads, QuittingAtAnyFrameEndsTheRunAndLosesNoPassword) {
     EXPECT_EQ(restore(), 1000);
 }
 
-using Backup = BackupThreads;
-
-TEST_F(Backup, GoesOnlyToAServerWhoseCertificateIsTrusted) {
+TEST_F(BackupThreads, GoesOnlyToAServerWhoseCertificateIsTrusted) {
     const TestCertificate certificate;
     const TestCertificate another;
     service::Service remote(game.writableDirectory() / "remote", {});
@@ -342,6 +340,8 @@ TEST_F(Backup, GoesOnlyToAServerWhoseCertificateIsTrusted) {
     EXPECT_EQ(restore(), 1000);
     EXPECT_EQ(savedPoints(), 700);
 }
+
+using Backup = BackupThreads;
 
 TEST_F(Backup, SecretsLiveInTheCredentialStoreAndReachOnlyTheMail) {
     game.setString("BACKUP_MAIL_SUBJECT", "Backup");
