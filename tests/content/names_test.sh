@@ -43,19 +43,27 @@ for screen in $screens; do
     grep -rqE "^\s*(until|expect-part) $screen\b" tests/play --include=*.play || fault "no play script reaches $screen"
 done
 
-# --- Texts, messages and sounds that the code names exist.
+# --- Texts, messages, sounds and music that the code names exist. A name that ends in _ is the start of names.
 text_keys=$(grep -hoE '^[A-Za-z_][A-Za-z_0-9]*:' content/text/*.yaml | tr -d :)
 message_ids=$(grep -hoE '^[A-Za-z_][A-Za-z_0-9]*:' content/text/messages/*.yaml | tr -d :)
 sounds=$(grep -hoE '^[A-Za-z_][A-Za-z_0-9]*:' content/sound/effects.yaml | tr -d :)
-check_named() {  # KIND KNOWN CALL_PATTERN
+music=$(find content/sound/music -type f -printf '%f\n' | sed 's/\.[^.]*$//')
+check_named() {  # KIND KNOWN PATTERN_OF_A_USE
     local name
-    for name in $(grep -rhoE "$3\(\"[A-Za-z_0-9]+\"" src | sed -E 's/.*"([A-Za-z_0-9]+)"$/\1/' | sort -u); do
-        grep -qx "$name" <<<"$2" || fault "the code names the $1 $name, which is not there"
+    for name in $(grep -rhoE "$3\"[A-Za-z_0-9]+\"" src | sed -E 's/.*"([A-Za-z_0-9]+)"$/\1/' | sort -u); do
+        if [[ $name == *_ ]]; then
+            grep -q "^$name" <<<"$2"
+        else
+            grep -qx "$name" <<<"$2"
+        fi || fault "the code names the $1 $name, which is not there"
     done
 }
-check_named text "$text_keys" 'getString'
-check_named message "$message_ids" '(showMessage|openMessage|MessageId|messageId)'
+check_named text "$text_keys" '(getString|createLabelWithKey)\('
+check_named message "$message_ids" 'MessageDialogFactory::(show|create)\('
+# Such a constant names a message, or the text that a dialog of its own shows.
+check_named "text or message" "$text_keys"$'\n'"$message_ids" '[A-Za-z]*Message[A-Za-z]* = '
 check_named sound "$sounds" 'playSe\((rktlib::)?(fnv1Hash\()?'
+check_named music "$music" 'getBgmPath\('
 
 # --- Files that the code names are baked.
 # Pictures of a kind on one log only, which the code looks for first and does without.

@@ -27,6 +27,9 @@ namespace {
 
 /// The game has two boxes; a record beyond them is kept but never run.
 constexpr std::size_t LogCount = 2;
+/// Of the miniature game, for the seeds: a kind and an item.
+constexpr std::uint32_t GrownKind = 3;
+constexpr std::uint32_t ItemId = 1;
 
 struct World {
     TestGame game;
@@ -104,12 +107,12 @@ std::vector<std::string> fuzzSeeds() {
     const auto addSeed = [&] { seeds.push_back(std::string(1, '\0') + pack(blocks)); };
     addSeed();
     Inventory::getInstance().addFp(120, false);
-    Inventory::getInstance().addItem(1, 3, false);
+    Inventory::getInstance().addItem(ItemId, 3, false);
     for (std::size_t index = 0; index < LogCount; ++index) {
         HeadlessPlant plant(static_cast<int>(index));
         plant->useFood(0);
-        plant.place(0, 3);
-        plant.place(5, 3);
+        plant.place(0, GrownKind);
+        plant.place(5, GrownKind);
         plant.stayAway(1h);
         blocks.logs.records.push_back(plant->serializePlantLogicToState());
     }
