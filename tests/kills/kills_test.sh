@@ -6,7 +6,10 @@ set -euo pipefail
 driver=$1
 kills=$2
 
+readonly Magic=VLTS
 readonly HeaderBytes=64
+readonly DigestOffset=24
+readonly DigestBytes=20
 readonly BodyLengthOffset=44
 readonly LongestStartSeconds=60
 readonly PollSeconds=0.005
@@ -24,14 +27,15 @@ fail() {
     exit 1
 }
 
-# True when a save file holds less than its header promises: the kill cut its write short.
-is_torn() {
-    local file=$1 size length
-    [[ -f $file ]] || return 1
+# True when a save file holds a whole image: its header names it, and its body is all there and matches its digest.
+is_whole() {
+    local file=$1 size length digest
     size=$(stat -c %s "$file")
-    ((size < HeaderBytes)) && return 0
+    ((size >= HeaderBytes)) && [[ $(head -c ${#Magic} "$file") == "$Magic" ]] || return 1
     length=$(od -An -tu4 -j "$BodyLengthOffset" -N 4 "$file" | tr -d ' ')
-    ((size < HeaderBytes + length))
+    ((size >= HeaderBytes + length)) || return 1
+    digest=$(od -An -tx1 -j "$DigestOffset" -N "$DigestBytes" "$file" | tr -d ' \n')
+    [[ $(tail -c +$((HeaderBytes + 1)) "$file" | head -c "$length" | sha1sum) == "$digest "* ]]
 }
 
 # The points of the last save that the driver reported whole.
@@ -55,7 +59,7 @@ launch() {
 }
 
 expected=""
-torn=0
+spoilt=0
 found_last=0
 found_one_before=0
 for ((kill = 1; kill <= kills; ++kill)); do
@@ -85,7 +89,7 @@ EOF
         fi
     fi
     for file in "$data"/vlt?.bin; do
-        is_torn "$file" && torn=$((torn + 1))
+        is_whole "$file" || spoilt=$((spoilt + 1))
     done
     expected=$(last_saved)
 done
@@ -96,5 +100,5 @@ start unlocked
 expect-points $expected $((expected + 1))
 EOF
 wait "$pid" || fail "the last launch did not find the last save or the one before it"
-echo "$kills kills: $torn left a save file cut short; the launch after found the save in flight $found_last times" \
-    "and the last reported one $found_one_before times"
+echo "$kills kills: $spoilt left a save file that does not load; the launch after found the save in flight" \
+    "$found_last times and the last reported one $found_one_before times"
