@@ -11,9 +11,10 @@ readonly HeaderBytes=64
 readonly DigestOffset=24
 readonly DigestBytes=20
 readonly BodyLengthOffset=44
-readonly LongestStartSeconds=60
 readonly PollSeconds=0.005
-# A kill lands up to this many milliseconds after the first save of a launch, some hundreds of saves later.
+# A minute of polls for the first save of a launch.
+readonly MostPolls=12000
+# A kill lands up to this many milliseconds after the first save of a launch.
 readonly MostDelayMilliseconds=60
 
 work=$(mktemp -d)
@@ -72,7 +73,7 @@ EOF
         grep -q '^saved' "$work/out" && break
         grep -q '^lost' "$work/out" && fail "a save failed on a sound disk"
         kill -0 "$pid" 2>/dev/null || { wait "$pid" || true; fail "the game ended before it saved"; }
-        [[ $waited -lt $((LongestStartSeconds * 200)) ]] || fail "the game never saved"
+        ((waited < MostPolls)) || fail "the game never saved"
         sleep "$PollSeconds"
     done
     sleep "$(printf '0.%03d' $((RANDOM % MostDelayMilliseconds)))"
