@@ -11,15 +11,18 @@
 #include "foundation/data/GameDataManager.h"
 #include "quest/panels/QuestPanel.h"
 #include "quest/panels/RewardPanel.h"
+#include "rules/inventory/FunglingHarvestState.h"
 #include "rules/inventory/Inventory.h"
 #include "rules/inventory/ItemState.h"
 #include "rules/log/PlantLogic.h"
+#include "rules/quests/ClearConditions.h"
 #include "rules/quests/RewardPanelManager.h"
 #include "scene/dialogs/EquipmentListCell.h"
 #include "scene/plant/PlantScene.h"
 #include "ui/dialogs/DialogBase.h"
 
 using namespace engine;
+using GameData::RewardPanel::ClearConditionType;
 using GameEnums::ItemType;
 
 namespace drive {
@@ -34,18 +37,21 @@ constexpr int VisitsPerRestart = 9;
 constexpr double SettleSeconds = 20;
 constexpr int KindCount = 56;
 constexpr std::size_t LogCount = 6;
-constexpr std::uint32_t ReplantQuestId = 17;
-constexpr std::uint32_t BackupQuestId = 39;
-constexpr std::uint32_t ReplantAcrossQuestId = 48;
-constexpr std::uint32_t ManyReplantsQuestId = 73;
 constexpr int ReplantsPerVisit = 3;
+constexpr double FirstSittingSeconds = 15 * 60;
+constexpr double QuickestFoodSeconds = 60;
+constexpr int ThemeCount = 14;
+constexpr double RevealSeconds = 3;
+/// A mold may take more than one touch.
+constexpr int MoldRounds = 5;
+constexpr double MoldTapSeconds = 0.3;
 constexpr const char* WideScreen = "1366x768";
+/// The two kinds that grow on every log come first; the dried one grows only where nothing feeds the log.
+constexpr std::uint32_t DriedKindId = 2;
 constexpr int FirstRareKindId = 3;
 constexpr int GradeCount = 3;
 
 void run(Phone& phone, const std::string& line) {
-    if (std::getenv("PLAY_ON_DEBUG"))
-        fmt::print("  > {}   {}\n", line, Screen().toJson().substr(0, 300));
     Word::run(phone, Line(line));
 }
 
@@ -94,6 +100,15 @@ std::vector<std::uint32_t> ownedLogs() {
     return inventory().getSortedOwnedItemIds(ItemType::Wood);
 }
 
+std::uint32_t plantOf(std::uint32_t woodId) {
+    for (const auto* log : GameDataManager::getInstance().getItemList(ItemType::Wood)) {
+        if (static_cast<std::uint32_t>(log->id()) == woodId) {
+            return static_cast<std::uint32_t>(log->parameter());
+        }
+    }
+    return 0;
+}
+
 int logsAtTopGrade() {
     int top = 0;
     for (const std::uint32_t id : ownedLogs()) {
@@ -102,9 +117,30 @@ int logsAtTopGrade() {
     return top;
 }
 
+/// A log has nothing more to give once it is at its top grade and each of its kinds stands in the museum.
 bool isLogDone(std::uint32_t id) {
+    const std::uint32_t kinds = inventory().getNumberOfFunglingKindForWood(id);
     return inventory().getGrade(id) >= GradeCount &&
-           inventory().getNumberOfHarvestedFunglingKindForWood(id) >= inventory().getNumberOfFunglingKindForWood(id);
+           inventory().getNumberOfSpecificMedals(GameEnums::MedalType::Silver, id) >= kinds;
+}
+
+/// The log that the box of this one should hold: the first whose encyclopedia has a gap, else the first below its
+/// top grade, else the first with a kind still short of the museum; the one in the box when none is.
+std::uint32_t logForBox(std::uint32_t inBox) {
+    const auto first = [inBox](const std::function<bool(std::uint32_t)>& isWanted) -> std::optional<std::uint32_t> {
+        for (const std::uint32_t id : ownedLogs()) {
+            if (plantOf(id) == plantOf(inBox) && isWanted(id)) {
+                return id;
+            }
+        }
+        return std::nullopt;
+    };
+    const auto hasGap = [](std::uint32_t id) {
+        return inventory().getNumberOfHarvestedFunglingKindForWood(id) < inventory().getNumberOfFunglingKindForWood(id);
+    };
+    const auto isBelowTop = [](std::uint32_t id) { return inventory().getGrade(id) < GradeCount; };
+    const auto isShort = [](std::uint32_t id) { return !isLogDone(id); };
+    return first(hasGap).value_or(first(isBelowTop).value_or(first(isShort).value_or(inBox)));
 }
 
 /// The milestones, each with the day on which it fell. It travels across a restart as the words of a line.
@@ -155,6 +191,32 @@ private:
     std::map<std::string, int> days_;
     int quietDays_ = 0;
 };
+
+/// Taps away every mold that has grown, one touch each.
+void cureMolds(Phone& phone) {
+    for (int round = 0; round < MoldRounds; ++round) {
+        std::vector<Vec2> molds;
+        for (const auto& log : PlantScene::getRunning()->getPlantLogics()) {
+            std::ranges::copy(log->getLivingMoldsPositions(), std::back_inserter(molds));
+        }
+        if (molds.empty()) {
+            return;
+        }
+        for (const Vec2 mold : molds) {
+            phone.tap(mold);
+            phone.wait(MoldTapSeconds);
+        }
+        settle(phone);
+    }
+}
+
+/// Whether the encyclopedia of a garden still lacks the dried kind.
+bool wantsDried() {
+    return std::ranges::any_of(PlantScene::getRunning()->getPlantLogics(), [](const auto& log) {
+        return !inventory().isFunglingHarvestedOnSpecificPlantId(static_cast<int>(plantOf(log->getWoodId())),
+                                                                 DriedKindId);
+    });
+}
 
 void harvest(Phone& phone) {
     run(phone, "sweep");
@@ -244,8 +306,6 @@ void collectQuests(Phone& phone) {
 
 /// Taps each development of the open log window that can be touched; a purse too thin is told and closed.
 void developInWindow(Phone& phone) {
-    if (std::getenv("PLAY_ON_DEBUG"))
-        fmt::print("  WOOD {}\n", Screen().toJson());
     for (int piece = 1; piece <= GradeCount; ++piece) {
         const std::string name = fmt::format("button_create_0{}", piece);
         const auto button = Screen().findWidget(name);
@@ -352,12 +412,12 @@ void tendLogs(Phone& phone) {
             continue;
         }
         const bool isInBox = row->getWoodIdInBox() == id;
-        const bool isBoxDone = isLogDone(row->getWoodIdInBox());
+        const bool isWanted = logForBox(row->getWoodIdInBox()) == id;
         phone.tap(middleOf(pictureOf(*row)));
         phone.wait(0.5);
         if (Screen().isReady("WoodDialog")) {
             developInWindow(phone);
-            if (!isInBox && isBoxDone && canTouch(DialogBase::OkButtonName)) {
+            if (!isInBox && isWanted && canTouch(DialogBase::OkButtonName)) {
                 run(phone, "tap button_ok");
                 agreeUntil(phone, list);
             } else {
@@ -382,6 +442,7 @@ void tendLogs(Phone& phone) {
 
 /// The points that the shop leaves in the purse for the logs, but for tools.
 constexpr std::int32_t ShoppingReserve = 3000;
+/// The shop lists the tools, which are bought once and fill its second tab, after everything else.
 constexpr std::uint32_t FirstToolId = 8;
 
 /// Buys each tool as soon as the purse allows, and with what is left over beyond a reserve, one of the things that
@@ -432,8 +493,60 @@ void shop(Phone& phone, int visit) {
     settle(phone);
 }
 
-bool isQuestOpen(std::uint32_t id) {
-    return RewardPanelManager::getInstance().getPanelDispState(id) == RewardPanelManager::RewardPanelDispState::Normal;
+/// Rooms of the museum whose every figure has been revealed.
+int completeThemes() {
+    int complete = 0;
+    for (const auto* room : GameDataManager::getInstance().getMuseums()) {
+        complete += std::ranges::all_of(orEmpty(room->slots()), [](const auto* slot) {
+            return inventory()
+                .getFunglingHarvestState(slot->fungling_id())
+                .isFlagSet(FunglingHarvestState::Flag::ShownInMuseum);
+        });
+    }
+    return complete;
+}
+
+/// Walks through every room of the museum while it has a kind to reveal, and waits for each reveal.
+void visitMuseum(Phone& phone) {
+    if (!inventory().isMuseumUnconfirmedFunglingAvailable() || !canTouch("ui_s_button_03")) {
+        return;
+    }
+    run(phone, "tap ui_s_button_03");
+    phone.await("the museum", [] { return Screen().isReady("MuseumScene"); });
+    for (int room = 0; room < ThemeCount; ++room) {
+        // The reveals, and the messages that come after them.
+        for (int look = 0; look < 2; ++look) {
+            phone.wait(RevealSeconds);
+            backTo(phone, "MuseumScene");
+        }
+        const Vec2 from = BaseScene::getFullScreenCenter();
+        phone.drag({from, from - Vec2{BaseScene::getScreenRect().width / 3, 0}}, 0.1);
+    }
+    // The museum lets go only once it takes input again.
+    for (int tries = 0; tries < 10 && !PlantScene::getRunning(); ++tries) {
+        backTo(phone, "MuseumScene");
+        try {
+            run(phone, "walk 0");
+            run(phone, "tap button_cancel");
+        } catch (const Failure&) {
+        }
+        phone.wait(2);
+    }
+    settle(phone);
+}
+
+/// Whether an open quest that is not cleared yet asks for a deed of this type.
+bool isAskedFor(ClearConditionType type) {
+    auto& quests = RewardPanelManager::getInstance();
+    for (std::uint32_t id = 1; id <= quests.getTotalNumberOfPanels(); ++id) {
+        const auto* entry = quests.getRewardPanelEntry(id);
+        if (entry && quests.getPanelDispState(id) == RewardPanelManager::RewardPanelDispState::Normal &&
+            !quests.getPanelState(id).isCleared() &&
+            std::ranges::any_of(*entry->conditions(), [type](const auto* need) { return need->type() == type; })) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// Watches the video for the gardener's help whenever the TV has charged.
@@ -447,9 +560,9 @@ void askForHelp(Phone& phone) {
     settle(phone);
 }
 
-/// Backs the garden up once, for the quest that asks for it.
+/// Backs the garden up while a quest asks for it.
 void backUp(Phone& phone) {
-    if (!isQuestOpen(BackupQuestId) || !canTouch("checkbox_menu")) {
+    if (!isAskedFor(ClearConditionType::Backups) || !canTouch("checkbox_menu")) {
         return;
     }
     run(phone, "tap checkbox_menu");
@@ -465,10 +578,10 @@ void backUp(Phone& phone) {
 /// Moves a few grown Funglings with the shovel to bare slots, the last one onto the other log when the wheelbarrow
 /// allows it, while a quest asks for it.
 void replant(Phone& phone) {
-    const bool isAcross = isQuestOpen(ReplantAcrossQuestId) &&
+    const bool isAcross = isAskedFor(ClearConditionType::ReplantingsToOrigin) &&
                           inventory().getSystemFlag(SystemFlag::ReplantAcrossLogsEnabled) &&
                           PlantScene::getRunning()->getPlantLogics().size() > 1;
-    if (!(isQuestOpen(ReplantQuestId) || isQuestOpen(ManyReplantsQuestId) || isAcross) ||
+    if (!(isAskedFor(ClearConditionType::Replantings) || isAcross) ||
         !inventory().getSystemFlag(SystemFlag::ReplantModeEnabled) || !canTouch("checkbox_menu")) {
         return;
     }
@@ -482,6 +595,16 @@ void replant(Phone& phone) {
         }
         return -1;
     };
+    // Room for the shovel: a few harvested by hand.
+    for (const auto& log : logs) {
+        for (int picked = 0; picked < ReplantsPerVisit; ++picked) {
+            if (const int grown = findSlot(*log, true); grown >= 0) {
+                run(phone, fmt::format("tap-slot {} {}", &log - logs.data(), grown));
+                phone.wait(1);
+            }
+        }
+    }
+    settle(phone);
     run(phone, "tap checkbox_menu");
     run(phone, "tap ui_button_fgl_1");
     run(phone, "tap radio_fglctrl_2");
@@ -502,11 +625,27 @@ void replant(Phone& phone) {
     settle(phone);
 }
 
+/// The first sitting: the quickest food, harvested each time it is eaten, for a quarter of an hour or until the
+/// first development.
+void sitForAWhile(Phone& phone) {
+    for (double spent = 0; spent < FirstSittingSeconds && inventory().getNumberOfDevelopedEquipments() == 0;
+         spent += QuickestFoodSeconds) {
+        if (canTouch("checkbox_foodtime")) {
+            run(phone, "tap checkbox_foodtime");
+            run(phone, "tap radio_time_1");
+        }
+        phone.wait(QuickestFoodSeconds);
+        harvest(phone);
+        collectQuests(phone);
+        tendLogs(phone);
+    }
+}
+
 /// What the player has to show for the game so far; the points alone are nothing new.
 std::string progress() {
     const auto& quests = RewardPanelManager::getInstance();
-    return fmt::format("{} kinds, {} logs ({} at top grade), {} quests, {} medals", foundKinds(), ownedLogs().size(),
-                       logsAtTopGrade(), quests.getNumberOfCompletedPanels(),
+    return fmt::format("{} kinds, {} logs ({} at top grade), {} quests, {} themes, {} medals", foundKinds(),
+                       ownedLogs().size(), logsAtTopGrade(), quests.getNumberOfCompletedPanels(), completeThemes(),
                        inventory().getNumberOfSpecificMedals(GameEnums::MedalType::Copper) +
                            inventory().getNumberOfSpecificMedals(GameEnums::MedalType::Silver) +
                            inventory().getNumberOfSpecificMedals(GameEnums::MedalType::Gold));
@@ -522,13 +661,14 @@ void noteMilestones(Diary& diary) {
     diary.note("first_development", inventory().getNumberOfDevelopedEquipments() > 0);
     diary.note("all_kinds", foundKinds() == KindCount);
     diary.note("every_log_at_top_grade", ownedLogs().size() == LogCount && logsAtTopGrade() == LogCount);
+    diary.note("all_themes", completeThemes() == ThemeCount);
     diary.note("all_quests", quests.getNumberOfCompletedPanels() == quests.getTotalNumberOfPanels());
     diary.note("all_complete_picture", inventory().getSystemFlag(SystemFlag::AllLibrariesCompleted));
 }
 
 bool isOver(const Diary& diary) {
     return diary.has("all_kinds") && diary.has("every_log_at_top_grade") && diary.has("all_quests") &&
-           diary.has("all_complete_picture");
+           diary.has("all_themes") && diary.has("all_complete_picture");
 }
 
 /// "play-on DAYS" plays from a new game for so many days at most; the rest of the line is its own, for a restart.
@@ -540,6 +680,7 @@ const Word playOn("play-on", [](Phone& phone, const Line& line) {
     run(phone, "start");
     if (!isResumed) {
         run(phone, "follow");
+        sitForAWhile(phone);
     }
     std::string lastProgress = progress();
     for (; diary.day() <= days && !isOver(diary); ++visit) {
@@ -550,13 +691,22 @@ const Word playOn("play-on", [](Phone& phone, const Line& line) {
             run(phone, fmt::format("resize {}", WideScreen));
             settle(phone);
         }
+        cureMolds(phone);
+        // Only a garden left without food for a night grows a dried one, which its encyclopedia wants too.
+        const bool isNight = visit % std::ssize(HoursAway) == std::ssize(HoursAway) - 1;
+        const bool letsDry = isNight && wantsDried();
         replant(phone);
-        harvest(phone);
+        if (!letsDry) {
+            harvest(phone);
+        }
         askForHelp(phone);
         collectQuests(phone);
-        feed(phone);
+        if (!letsDry) {
+            feed(phone);
+        }
         shop(phone, visit);
         tendLogs(phone);
+        visitMuseum(phone);
         backUp(phone);
         noteMilestones(diary);
         const int slot = visit % std::ssize(HoursAway);
@@ -571,30 +721,8 @@ const Word playOn("play-on", [](Phone& phone, const Line& line) {
         }
     }
     fmt::print("{} days without anything new; {}\n", diary.quietDays(), figures());
-    if (std::getenv("PLAY_ON_DEBUG")) {
-        for (const auto& log : PlantScene::getRunning()->getPlantLogics())
-            fmt::print("box: {}\n", log->getWoodId());
-        for (std::uint32_t w = 0; w < 6; ++w)
-            fmt::print("log {} state {}\n", w,
-                       static_cast<int>(inventory().getItemState(ItemType::Wood, w).getState()));
-        for (auto id : ownedLogs())
-            fmt::print("owned {} grade {} kinds {}/{}\n", id, inventory().getGrade(id),
-                       inventory().getNumberOfHarvestedFunglingKindForWood(id),
-                       inventory().getNumberOfFunglingKindForWood(id));
-        for (std::uint32_t q = 1; q <= 100; ++q)
-            if (RewardPanelManager::getInstance().getPanelDispState(q) !=
-                RewardPanelManager::RewardPanelDispState::Completed)
-                fmt::print("quest {} {}\n", q,
-                           static_cast<int>(RewardPanelManager::getInstance().getPanelDispState(q)));
-        for (std::uint32_t w : {2u, 5u})
-            for (const ItemType type : GameEnums::EquipmentTypes)
-                for (auto e : GameDataManager::getInstance().getWoodRelatedEquipmentIds(w, type))
-                    fmt::print("wood {} type {} eq {} state {}\n", w, static_cast<int>(type), e,
-                               static_cast<int>(inventory().getItemState(type, e).getState()));
-        fmt::print("screen {}x{}\n", BaseScene::getScreenRect().width, BaseScene::getScreenRect().height);
-    }
     if (!isOver(diary)) {
-        fmt::print("The game is not over after {} days\n", days);
+        throw Failure("The game is not over after {} days", days);
     }
 });
 
