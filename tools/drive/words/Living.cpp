@@ -625,6 +625,24 @@ void replant(Phone& phone) {
     settle(phone);
 }
 
+/// Opens the picture for finding every kind from the gardener's card, once it is earned; true once it was shown.
+bool lookAtCompletePicture(Phone& phone) {
+    if (!inventory().getSystemFlag(SystemFlag::AllLibrariesCompleted) || !canTouch("checkbox_menu")) {
+        return false;
+    }
+    for (const char* step : {"tap checkbox_menu", "tap ui_button_lc_2", "tap ui_button_kiwami", "until MessageDialog",
+                             "tap button_ok", "until ImageViewer", "shot complete_picture.png"}) {
+        run(phone, step);
+    }
+    phone.pressBack();
+    run(phone, "until MessageDialog");
+    run(phone, "tap button_ok");
+    run(phone, "until LicenseCard");
+    phone.pressBack();
+    settle(phone);
+    return true;
+}
+
 /// The first sitting: the quickest food, harvested each time it is eaten, for a quarter of an hour or until the
 /// first development.
 void sitForAWhile(Phone& phone) {
@@ -655,7 +673,7 @@ std::string figures() {
     return fmt::format("{}, {} FP", progress(), inventory().getFp());
 }
 
-void noteMilestones(Diary& diary) {
+void noteMilestones(Phone& phone, Diary& diary) {
     const auto& quests = RewardPanelManager::getInstance();
     diary.note("first_rare_kind", hasRareKind());
     diary.note("first_development", inventory().getNumberOfDevelopedEquipments() > 0);
@@ -663,7 +681,9 @@ void noteMilestones(Diary& diary) {
     diary.note("every_log_at_top_grade", ownedLogs().size() == LogCount && logsAtTopGrade() == LogCount);
     diary.note("all_themes", completeThemes() == ThemeCount);
     diary.note("all_quests", quests.getNumberOfCompletedPanels() == quests.getTotalNumberOfPanels());
-    diary.note("all_complete_picture", inventory().getSystemFlag(SystemFlag::AllLibrariesCompleted));
+    if (!diary.has("all_complete_picture")) {
+        diary.note("all_complete_picture", lookAtCompletePicture(phone));
+    }
 }
 
 bool isOver(const Diary& diary) {
@@ -708,7 +728,7 @@ const Word playOn("play-on", [](Phone& phone, const Line& line) {
         tendLogs(phone);
         visitMuseum(phone);
         backUp(phone);
-        noteMilestones(diary);
+        noteMilestones(phone, diary);
         const int slot = visit % std::ssize(HoursAway);
         if (slot == std::ssize(HoursAway) - 1) {
             diary.closeDay(figures(), progress() != lastProgress);
