@@ -700,6 +700,8 @@ const Word playOn("play-on", [](Phone& phone, const Line& line) {
     run(phone, "start");
     if (!isResumed) {
         run(phone, "follow");
+        noteMilestones(phone, diary);
+        diary.note("tutorial_over", inventory().getSystemFlag(SystemFlag::TutorialFinished));
         sitForAWhile(phone);
     }
     std::string lastProgress = progress();
