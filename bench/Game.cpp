@@ -23,6 +23,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Report.h"
 #include "app/GameApplication.h"
 #include "drive/Phone.h"
 #include "drive/Screen.h"
@@ -48,7 +49,6 @@ namespace {
 constexpr double FrameMilliseconds = 1000.0 / drive::Phone::FramesPerSecond;
 constexpr double Megabyte = 1024.0 * 1024.0;
 constexpr PixelSize Portrait{640, 1136};
-constexpr PixelSize Landscape{1366, 768};
 constexpr int SteadyFrames = 600;
 constexpr int QuietFrames = 120;
 constexpr double SettlingSeconds = 3;
@@ -58,11 +58,11 @@ constexpr int LaunchRepeats = 5;
 constexpr int AbsenceRepeats = 3;
 constexpr double ThirtyDaysSeconds = 30 * 24 * 3600.0;
 constexpr int LateGameQuests = 60;
-constexpr int LateGameHarvestsPerKind = 30;
-constexpr int KindsPerLog = 11;
+constexpr int LogCount = 6;
 
 constexpr const char* BareFlag = "--bare";
 constexpr const char* LaunchFlag = "--launch";
+constexpr const char* TourFlag = "--tour";
 
 double median(std::vector<double> samples) {
     std::ranges::sort(samples);
@@ -71,31 +71,6 @@ double median(std::vector<double> samples) {
 
 double now() {
     return Milliseconds(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// The report
-
-/// A figure and its reference, and how far apart the target lets them be: as a ratio, or as an excess in the unit.
-struct Row {
-    enum class Judge { Ratio, Excess };
-
-    std::string work;
-    double figure;
-    double reference;
-    std::string unit;
-    Judge judge;
-    double limit;
-};
-
-void print(const Row& row) {
-    const bool isRatio = row.judge == Row::Judge::Ratio;
-    const double distance = isRatio ? row.figure / row.reference : row.figure - row.reference;
-    const std::string verdict = distance <= row.limit ? "met" : "MISSED";
-    const std::string judged = isRatio ? fmt::format("{:.3f} of it, target {}", distance, row.limit)
-                                       : fmt::format("{:+.2f} {}, target {:+}", distance, row.unit, row.limit);
-    fmt::print("{:<60} {:>9.2f} {:<5} vs {:>9.2f} {:<5} {}: {}\n", row.work, row.figure, row.unit, row.reference,
-               row.unit, verdict, judged);
-    std::fflush(stdout);
 }
 
 // The frames
@@ -152,50 +127,7 @@ void rasterise() {
     picture.takeImage();
 }
 
-// The trip through every screen
-
-struct Visit {
-    const char* screen;
-    std::vector<const char*> opening;
-    std::vector<const char*> closing;
-};
-
-const std::vector<Visit> Trip = {
-    {"shop", {"tap button_item", "until ItemDialog"}, {"back", "until PlantScene"}},
-    {"encyclopedia", {"tap ui_s_button_02", "until LibraryFunglingListDialog"}, {"back", "until PlantScene"}},
-    {"museum", {"tap ui_s_button_03", "until MuseumScene", "wait 1"}, {"back", "until PlantScene"}},
-    {"quests", {"tap ui_s_button_04", "until RewardPanelDialog"}, {"back", "until PlantScene"}},
-    {"menu", {"tap checkbox_menu", "until ui_button_setting_3"}, {"back", "until PlantScene", "expect-no ui_button_setting_3"}},
-    {"settings", {"tap checkbox_menu", "tap ui_button_setting_3", "until SettingsDialog"},
-     {"tap button_cancel", "until PlantScene"}},
-    {"help",
-     {"tap checkbox_menu", "tap ui_button_setting_3", "tap button_help", "until-page Harvesting"},
-     {"tap web_button_01", "until SettingsDialog", "tap button_cancel", "until PlantScene"}},
-    {"equipment", {"tap checkbox_menu", "tap ui_button_equip", "until EquipmentList"}, {"back", "until PlantScene"}},
-    {"licence card", {"tap checkbox_menu", "tap ui_button_lc_2", "until LicenseCard"}, {"back", "until PlantScene"}},
-    {"index", {"tap checkbox_menu", "tap ui_button_lib", "until DaiZukan"}, {"tap button_cancel", "until PlantScene"}},
-    {"logs", {"tap checkbox_menu", "tap ui_button_fgl_1", "wait 0.5"}, {"tap button_cancel", "until PlantScene"}},
-};
-
-struct Slowest {
-    double milliseconds = 0;
-    std::string screen;
-};
-
-/// Each screen opened, rasterised and closed; the slowest frame of the openings.
-Slowest takeTrip(drive::Phone& phone, FrameTimer& frames) {
-    Slowest slowest;
-    for (const Visit& visit : Trip) {
-        frames.restart();
-        play(phone, visit.opening);
-        if (frames.slowest() > slowest.milliseconds) {
-            slowest = {frames.slowest(), visit.screen};
-        }
-        rasterise();
-        play(phone, visit.closing);
-    }
-    return slowest;
-}
+// Memory
 
 struct Memory {
     double residentMegabytes;
@@ -229,6 +161,54 @@ double peakMegabytes() {
     throw drive::Failure("No {} in /proc/self/status", Field);
 }
 
+// The trip through every screen
+
+struct Visit {
+    const char* screen;
+    std::vector<const char*> opening;
+    std::vector<const char*> closing;
+};
+
+const std::vector<Visit> Trip = {
+    {"shop", {"tap button_item", "until ItemDialog"}, {"back", "until PlantScene"}},
+    {"encyclopedia", {"tap ui_s_button_02", "until LibraryFunglingListDialog"}, {"back", "until PlantScene"}},
+    {"museum", {"tap ui_s_button_03", "until MuseumScene", "wait 1"}, {"back", "until PlantScene"}},
+    {"quests", {"tap ui_s_button_04", "until RewardPanelDialog"}, {"back", "until PlantScene"}},
+    {"menu",
+     {"tap checkbox_menu", "until ui_button_setting_3"},
+     {"back", "until PlantScene", "expect-no ui_button_setting_3"}},
+    {"settings",
+     {"tap checkbox_menu", "tap ui_button_setting_3", "until SettingsDialog"},
+     {"tap button_cancel", "until PlantScene"}},
+    {"help",
+     {"tap checkbox_menu", "tap ui_button_setting_3", "tap button_help", "until-page Harvesting"},
+     {"tap web_button_01", "until SettingsDialog", "tap button_cancel", "until PlantScene"}},
+    {"equipment", {"tap checkbox_menu", "tap ui_button_equip", "until EquipmentList"}, {"back", "until PlantScene"}},
+    {"licence card", {"tap checkbox_menu", "tap ui_button_lc_2", "until LicenseCard"}, {"back", "until PlantScene"}},
+    {"index", {"tap checkbox_menu", "tap ui_button_lib", "until DaiZukan"}, {"tap button_cancel", "until PlantScene"}},
+    {"logs", {"tap checkbox_menu", "tap ui_button_fgl_1", "wait 0.5"}, {"tap button_cancel", "until PlantScene"}},
+};
+
+struct Slowest {
+    double milliseconds = 0;
+    std::string screen;
+};
+
+/// Each screen opened, rasterised and closed; the slowest frame of the openings.
+Slowest takeTrip(drive::Phone& phone, FrameTimer& frames) {
+    Slowest slowest;
+    for (const Visit& visit : Trip) {
+        frames.restart();
+        play(phone, visit.opening);
+        if (frames.slowest() > slowest.milliseconds) {
+            slowest = {frames.slowest(), visit.screen};
+        }
+        rasterise();
+        play(phone, visit.closing);
+    }
+    return slowest;
+}
+
 // The sections
 
 void measureQuietGarden(drive::Phone& phone) {
@@ -251,8 +231,12 @@ void measureTrips(drive::Phone& phone, FrameTimer& frames, int trips) {
     print({"slowest frame as a screen opens (" + opening.screen + ")", opening.milliseconds, FrameMilliseconds, "ms",
            Row::Judge::Ratio, 1});
     const Memory first = measureMemory();
+    std::optional<Memory> halfway;
     for (int trip = 1; trip < trips; ++trip) {
         takeTrip(phone, frames);
+        if (trip + 1 == trips / 2) {
+            halfway = measureMemory();
+        }
     }
     const Memory last = measureMemory();
     print({fmt::format("resident memory after {} trips, against after the first", trips), last.residentMegabytes,
@@ -261,14 +245,19 @@ void measureTrips(drive::Phone& phone, FrameTimer& frames, int trips) {
            first.allocatedMegabytes, "MB", Row::Judge::Excess, 0});
     print({fmt::format("nodes after {} trips, against after the first", trips), static_cast<double>(last.nodes),
            static_cast<double>(first.nodes), "", Row::Judge::Excess, 0});
+    // A cache that fills on second visits grows once; a leak goes on growing.
+    if (halfway) {
+        print({fmt::format("allocated memory after {} trips, against after {}", trips, trips / 2),
+               last.allocatedMegabytes, halfway->allocatedMegabytes, "MB", Row::Judge::Excess, 0});
+    }
 }
 
 void measureHarvest(drive::Phone& phone, FrameTimer& frames) {
     play(phone, {"fill-log 0", "away 28800", "wait 1", "until PlantScene", "expect-grown 0 27"});
     frames.restart();
     play(phone, {"sweep", "expect-grown 0 0"});
-    print({"slowest frame of a swipe that harvests 27", frames.slowest(), FrameMilliseconds, "ms", Row::Judge::Ratio,
-           1});
+    print(
+        {"slowest frame of a swipe that harvests 27", frames.slowest(), FrameMilliseconds, "ms", Row::Judge::Ratio, 1});
 }
 
 GameStateKeeper::Image newestSave() {
@@ -302,7 +291,8 @@ void dismissMessages(drive::Phone& phone) {
         if (screen.dialogs().empty()) {
             break;
         }
-        const auto close = std::ranges::find_if(ClosingButtons, [&](const char* name) { return screen.findWidget(name).has_value(); });
+        const auto close =
+            std::ranges::find_if(ClosingButtons, [&](const char* name) { return screen.findWidget(name).has_value(); });
         if (close != std::end(ClosingButtons)) {
             phone.tapWidget(*close);
         } else {
@@ -312,11 +302,16 @@ void dismissMessages(drive::Phone& phone) {
     play(phone, {"until PlantScene"});
 }
 
-void measureTwoLogs(drive::Phone& phone, FrameTimer& frames) {
+/// The second log beside the first in landscape, both full.
+void showTwoFullLogs(drive::Phone& phone) {
     play(phone, {"tap ui_m_button_08:on_1", "wait 0.8", "resize 1366x768", "until PlantScene", "fill-log 0",
                  "fill-log 1", "away 28800"});
     dismissMessages(phone);
     play(phone, {"expect-grown 0 27", "expect-grown 1 27"});
+}
+
+void measureTwoLogs(drive::Phone& phone, FrameTimer& frames) {
+    showTwoFullLogs(phone);
     phone.wait(SettlingSeconds);
     frames.restart();
     phone.wait(static_cast<double>(SteadyFrames) / drive::Phone::FramesPerSecond);
@@ -360,16 +355,18 @@ void writePlainly(const std::string& path, const GameStateKeeper::Image& bytes) 
     }
 }
 
-void measureSave(drive::Phone& phone) {
-    play(phone, {"fill-museum", "until PlantScene"});
+/// Every kind found on every log, the museum full and the quests stamped.
+void reachLateGame(drive::Phone& phone) {
+    play(phone, {"fill-museum"});
+    for (int log = 0; log < LogCount; ++log) {
+        drive::Word::run(phone, drive::Line(fmt::format("find-kinds {}", log)));
+    }
     drive::Word::run(phone, drive::Line(fmt::format("stamp-quests {}", LateGameQuests)));
     dismissMessages(phone);
-    for (int log = 0; log < 2; ++log) {
-        for (int kind = 1; kind <= KindsPerLog; ++kind) {
-            drive::Word::run(phone, drive::Line(fmt::format("book-harvest {} {} {}", log, kind, LateGameHarvestsPerKind)));
-        }
-    }
-    dismissMessages(phone);
+}
+
+void measureSave(drive::Phone& phone) {
+    reachLateGame(phone);
     PlantScene& scene = plantScene();
     if (scene.saveGame(true) != rktlib::ErrorCode::Success) {
         throw drive::Failure("The late game did not save");
@@ -387,19 +384,18 @@ void measureSave(drive::Phone& phone) {
         plain.push_back(now() - start);
     }
     fs::remove(plainPath);
-    print({fmt::format("a late-game save of {} kB, against a plain write and sync", image.size() / 1024),
-           median(saves), median(plain), "ms", Row::Judge::Excess, 1});
+    print({fmt::format("a late-game save of {} kB, against a plain write and sync", image.size() / 1024), median(saves),
+           median(plain), "ms", Row::Judge::Excess, 1});
 }
 
 // The processes
 
 struct Child {
-    double milliseconds = 0;  ///< from the spawn to the first frame shown
+    double milliseconds = 0;  ///< from the spawn to the report
     double peakMegabytes = 0;
 };
 
-/// Runs this program again with `flag`; it prints the steady clock's milliseconds when its first frame is shown, and
-/// its memory then.
+/// Runs this program again with `flag`; it reports once its first frame is shown, or once its work is done.
 Child spawnSelf(const char* flag, const std::string& dataDirectory) {
     int pipe[2];
     if (::pipe(pipe) != 0) {
@@ -442,7 +438,8 @@ Child spawnSelf(const char* flag, const std::string& dataDirectory) {
     return result;
 }
 
-void reportFirstFrame() {
+/// What spawnSelf() reads: the time, and the memory's high-water mark.
+void reportToParent() {
     fmt::print("{} {}\n", now(), peakMegabytes());
     std::fflush(stdout);
 }
@@ -462,7 +459,7 @@ int showBareWindow() {
     }
     glClear(GL_COLOR_BUFFER_BIT);
     SDL_GL_SwapWindow(window);
-    reportFirstFrame();
+    reportToParent();
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();
@@ -480,7 +477,7 @@ public:
         Scheduler& scheduler = Director::getInstance().getScheduler();
         scheduler.runOnMainThread([&scheduler] {
             scheduler.runOnMainThread([] {
-                reportFirstFrame();
+                reportToParent();
                 Director::getInstance().end();
             });
         });
@@ -519,16 +516,39 @@ void measureStart(const std::string& scratch) {
            Row::Judge::Ratio, 3});
 }
 
-void measurePeak(const std::string& scratch) {
-    print({"peak memory over every screen, against a bare window", peakMegabytes(),
-           spawnSelf(BareFlag, scratch).peakMegabytes, "MB", Row::Judge::Excess, 200});
-}
-
 struct Options {
     int trips = 200;
     std::string child;
     std::string dataDirectory;
 };
+
+void measurePeak(const std::string& scratch) {
+    print({"peak memory over every screen, against a bare window", spawnSelf(TourFlag, scratch + "/tour").peakMegabytes,
+           spawnSelf(BareFlag, scratch).peakMegabytes, "MB", Row::Judge::Excess, 200});
+}
+
+drive::Phone::Setup setUpPhone(const std::string& scratch) {
+    drive::Phone::Setup setup;
+    setup.dataDirectory = scratch + "/phone";
+    setup.size = Portrait;
+    setup.time = Clock::TimePoint(std::chrono::sys_days(std::chrono::year(2030) / 1 / 31).time_since_epoch());
+    setup.scratchDirectory = scratch;
+    return setup;
+}
+
+/// Every screen once, and the two logs in landscape, in a fresh process whose memory is then read.
+int tourEveryScreen(const std::string& scratch) {
+    drive::Phone phone(setUpPhone(scratch));
+    FrameTimer frames(phone);
+    phone.frame();
+    play(phone, {"start unlocked"});
+    takeTrip(phone, frames);
+    showTwoFullLogs(phone);
+    rasterise();
+    reportToParent();
+    phone.enterBackground();
+    return EXIT_SUCCESS;
+}
 
 int measureAll(const Options& options) {
     std::string scratch = fs::temp_directory_path() / "funglings-bench-XXXXXX";
@@ -536,13 +556,9 @@ int measureAll(const Options& options) {
         throw drive::Failure("Cannot create {}", scratch);
     }
     measureStart(scratch);
+    measurePeak(scratch);
     {
-        drive::Phone::Setup setup;
-        setup.dataDirectory = scratch + "/phone";
-        setup.size = Portrait;
-        setup.time = Clock::TimePoint(std::chrono::sys_days(std::chrono::year(2030) / 1 / 31).time_since_epoch());
-        setup.scratchDirectory = scratch;
-        drive::Phone phone(setup);
+        drive::Phone phone(setUpPhone(scratch));
         FrameTimer frames(phone);
         phone.frame();
         play(phone, {"start unlocked"});
@@ -555,7 +571,6 @@ int measureAll(const Options& options) {
         measureSave(phone);
         phone.enterBackground();
     }
-    measurePeak(scratch);
     fs::remove_all(scratch);
     return EXIT_SUCCESS;
 }
@@ -568,15 +583,24 @@ int main(int argc, char** argv) {
     commandLine.add_option("--trips", options.trips, "Trips through every screen")->capture_default_str();
     commandLine.add_flag(BareFlag, [&](std::int64_t) { options.child = BareFlag; })->group("");
     commandLine.add_flag(LaunchFlag, [&](std::int64_t) { options.child = LaunchFlag; })->group("");
+    commandLine.add_flag(TourFlag, [&](std::int64_t) { options.child = TourFlag; })->group("");
     commandLine.add_option("--data", options.dataDirectory)->group("");
     CLI11_PARSE(commandLine, argc, argv);
     log::setThreshold(log::Level::Warning);
+    // As the game's own program does, for the figures to be its own.
+    platform::returnLargeBlocksToTheSystem();
+    // Off screen and silent unless told otherwise; the children inherit it.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     try {
         if (options.child == BareFlag) {
             return showBareWindow();
         }
         if (options.child == LaunchFlag) {
             return launchGame(options.dataDirectory);
+        }
+        if (options.child == TourFlag) {
+            return tourEveryScreen(options.dataDirectory);
         }
         return measureAll(options);
     } catch (const std::exception& error) {

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "Report.h"
 #include "engine/render/GlSurface.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Renderer.h"
@@ -149,7 +150,12 @@ void turningSprites(benchmark::State& state) {
                       {"ours_ms", nodes.median()},
                       {"prebuilt_ms", prebuilt.median()},
                       {"sdl_ms", reference.median()},
-                      {"ours/sdl", nodes.median() / reference.median()}};
+                      {"ours/sdl", nodes.median() / reference.median()},
+                      {"ours/prebuilt", nodes.median() / prebuilt.median()}};
+    print({"10,000 turning sprites, against SDL's renderer", nodes.median(), reference.median(), "ms",
+           Row::Judge::Ratio, 0.5});
+    print({"10,000 turning sprites, against one prebuilt buffer", nodes.median(), prebuilt.median(), "ms",
+           Row::Judge::Ratio, 1.3});
 }
 
 }  // namespace

@@ -270,4 +270,10 @@ TEST_F(PictureFileTest, SweepDropsOnlyWhatNobodyHolds) {
     EXPECT_EQ(cache.addImage("a.png"), kept->getTexture());
 }
 
+TEST_F(PictureFileTest, OnePictureByTwoPathsIsLoadedOnce) {
+    std::filesystem::create_directories(assets.path() / "garden");
+    write("particles.png", Image({6, 6}).encodePng());
+    EXPECT_EQ(cache.addImage("garden/../particles.png"), cache.addImage("particles.png"));
+}
+
 }  // namespace
