@@ -208,6 +208,17 @@ TEST_F(RenderTest, FadePassesThroughItsColour) {
     EXPECT_NEAR(pixel.g, 128, 10);
 }
 
+TEST_F(RenderTest, SmallerLevelsAreMadeOnlyOnceAPictureIsDrawnReduced) {
+    Sprite* sprite = addSprite(quarters);
+    const size_t pixelBytes = sizeof(Color4) * quarters->getPixelSize().width * quarters->getPixelSize().height;
+    sprite->setScale(ContentScaleFactor);
+    drawnAt(0, 0);
+    const size_t atFullSize = Texture::getTotalBytes();
+    sprite->setScale(0.25f);
+    drawnAt(0, 0);
+    EXPECT_EQ(Texture::getTotalBytes(), atFullSize + pixelBytes / 3);
+}
+
 class PictureFileTest : public RenderTest {
 protected:
     PictureFileTest() {
