@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include <CLI/CLI.hpp>
 #include <GLES2/gl2.h>
@@ -59,6 +58,16 @@ constexpr int AbsenceRepeats = 3;
 constexpr double ThirtyDaysSeconds = 30 * 24 * 3600.0;
 constexpr int LateGameQuests = 60;
 constexpr int LogCount = 6;
+
+// The targets
+constexpr double WithinOneFrame = 1;
+constexpr double TwoLogsFrameShare = 0.05;
+constexpr double MostDrawCalls = 100;
+constexpr double AtMostTheReference = 1;
+constexpr double StartRatio = 3;
+constexpr double SaveSpareMilliseconds = 1;
+constexpr double SpareMegabytes = 200;
+constexpr double NoGrowth = 0;
 
 constexpr const char* BareFlag = "--bare";
 constexpr const char* LaunchFlag = "--launch";
@@ -221,15 +230,15 @@ void measureQuietGarden(drive::Phone& phone) {
         rasterise();
     }
     print({fmt::format("a quiet garden, {} frames drawn: files read", QuietFrames),
-           static_cast<double>(Files::getReadCount() - reads), 0, "", Row::Judge::Excess, 0});
+           static_cast<double>(Files::getReadCount() - reads), 0, "", Row::Judge::Excess, NoGrowth});
     print({fmt::format("a quiet garden, {} frames drawn: texts rasterised", QuietFrames),
-           static_cast<double>(TextLayout::getRasterizedCount() - texts), 0, "", Row::Judge::Excess, 0});
+           static_cast<double>(TextLayout::getRasterizedCount() - texts), 0, "", Row::Judge::Excess, NoGrowth});
 }
 
 void measureTrips(drive::Phone& phone, FrameTimer& frames, int trips) {
     const Slowest opening = takeTrip(phone, frames);
     print({"slowest frame as a screen opens (" + opening.screen + ")", opening.milliseconds, FrameMilliseconds, "ms",
-           Row::Judge::Ratio, 1});
+           Row::Judge::Ratio, WithinOneFrame});
     const Memory first = measureMemory();
     std::optional<Memory> halfway;
     for (int trip = 1; trip < trips; ++trip) {
@@ -240,15 +249,15 @@ void measureTrips(drive::Phone& phone, FrameTimer& frames, int trips) {
     }
     const Memory last = measureMemory();
     print({fmt::format("resident memory after {} trips, against after the first", trips), last.residentMegabytes,
-           first.residentMegabytes, "MB", Row::Judge::Excess, 0});
+           first.residentMegabytes, "MB", Row::Judge::Excess, NoGrowth});
     print({fmt::format("allocated memory after {} trips, against after the first", trips), last.allocatedMegabytes,
-           first.allocatedMegabytes, "MB", Row::Judge::Excess, 0});
+           first.allocatedMegabytes, "MB", Row::Judge::Excess, NoGrowth});
     print({fmt::format("nodes after {} trips, against after the first", trips), static_cast<double>(last.nodes),
-           static_cast<double>(first.nodes), "", Row::Judge::Excess, 0});
+           static_cast<double>(first.nodes), "", Row::Judge::Excess, NoGrowth});
     // A cache that fills on second visits grows once; a leak goes on growing.
     if (halfway) {
         print({fmt::format("allocated memory after {} trips, against after {}", trips, trips / 2),
-               last.allocatedMegabytes, halfway->allocatedMegabytes, "MB", Row::Judge::Excess, 0});
+               last.allocatedMegabytes, halfway->allocatedMegabytes, "MB", Row::Judge::Excess, NoGrowth});
     }
 }
 
@@ -256,8 +265,8 @@ void measureHarvest(drive::Phone& phone, FrameTimer& frames) {
     play(phone, {"fill-log 0", "away 28800", "wait 1", "until PlantScene", "expect-grown 0 27"});
     frames.restart();
     play(phone, {"sweep", "expect-grown 0 0"});
-    print(
-        {"slowest frame of a swipe that harvests 27", frames.slowest(), FrameMilliseconds, "ms", Row::Judge::Ratio, 1});
+    print({"slowest frame of a swipe that harvests 27", frames.slowest(), FrameMilliseconds, "ms", Row::Judge::Ratio,
+           WithinOneFrame});
 }
 
 GameStateKeeper::Image newestSave() {
@@ -277,7 +286,7 @@ void measureAutoSave(drive::Phone& phone, FrameTimer& frames) {
         throw drive::Failure("The garden did not save by itself in {} s", AutoSaveWaitSeconds);
     }
     print({"slowest frame of a garden that saves by itself", frames.slowest(), FrameMilliseconds, "ms",
-           Row::Judge::Ratio, 1});
+           Row::Judge::Ratio, WithinOneFrame});
 }
 
 /// Closes what the game has to say, such as a quest that was cleared on the way.
@@ -316,9 +325,9 @@ void measureTwoLogs(drive::Phone& phone, FrameTimer& frames) {
     frames.restart();
     phone.wait(static_cast<double>(SteadyFrames) / drive::Phone::FramesPerSecond);
     print({"two full logs in landscape: median frame", frames.median(), FrameMilliseconds, "ms", Row::Judge::Ratio,
-           0.05});
-    print({"two full logs in landscape: draw calls", static_cast<double>(frames.mostDrawCalls()), 100, "",
-           Row::Judge::Ratio, 1});
+           TwoLogsFrameShare});
+    print({"two full logs in landscape: draw calls", static_cast<double>(frames.mostDrawCalls()), MostDrawCalls, "",
+           Row::Judge::Ratio, AtMostTheReference});
 }
 
 void measureAbsence(drive::Phone& phone) {
@@ -331,7 +340,7 @@ void measureAbsence(drive::Phone& phone) {
         dismissMessages(phone);
     }
     print({"coming back after thirty days, to two full logs", median(returns), FrameMilliseconds, "ms",
-           Row::Judge::Ratio, 1});
+           Row::Judge::Ratio, WithinOneFrame});
 }
 
 PlantScene& plantScene() {
@@ -385,7 +394,7 @@ void measureSave(drive::Phone& phone) {
     }
     fs::remove(plainPath);
     print({fmt::format("a late-game save of {} kB, against a plain write and sync", image.size() / 1024), median(saves),
-           median(plain), "ms", Row::Judge::Excess, 1});
+           median(plain), "ms", Row::Judge::Excess, SaveSpareMilliseconds});
 }
 
 // The processes
@@ -513,7 +522,7 @@ void measureStart(const std::string& scratch) {
         bare.push_back(spawnSelf(BareFlag, data).milliseconds);
     }
     print({"process start to the first frame, against a bare window", median(game), median(bare), "ms",
-           Row::Judge::Ratio, 3});
+           Row::Judge::Ratio, StartRatio});
 }
 
 struct Options {
@@ -524,7 +533,7 @@ struct Options {
 
 void measurePeak(const std::string& scratch) {
     print({"peak memory over every screen, against a bare window", spawnSelf(TourFlag, scratch + "/tour").peakMegabytes,
-           spawnSelf(BareFlag, scratch).peakMegabytes, "MB", Row::Judge::Excess, 200});
+           spawnSelf(BareFlag, scratch).peakMegabytes, "MB", Row::Judge::Excess, SpareMegabytes});
 }
 
 drive::Phone::Setup setUpPhone(const std::string& scratch) {

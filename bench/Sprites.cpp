@@ -20,6 +20,8 @@ namespace {
 constexpr int SpriteCount = 10'000;
 constexpr int Side = 16;
 constexpr PixelSize Screen{640, 1136};
+constexpr double MostOfSdl = 0.5;
+constexpr double MostOfPrebuilt = 1.3;
 
 std::vector<Vec2> scatter() {
     std::mt19937 random(1);
@@ -153,9 +155,9 @@ void turningSprites(benchmark::State& state) {
                       {"ours/sdl", nodes.median() / reference.median()},
                       {"ours/prebuilt", nodes.median() / prebuilt.median()}};
     print({"10,000 turning sprites, against SDL's renderer", nodes.median(), reference.median(), "ms",
-           Row::Judge::Ratio, 0.5});
+           Row::Judge::Ratio, MostOfSdl});
     print({"10,000 turning sprites, against one prebuilt buffer", nodes.median(), prebuilt.median(), "ms",
-           Row::Judge::Ratio, 1.3});
+           Row::Judge::Ratio, MostOfPrebuilt});
 }
 
 }  // namespace
