@@ -1,6 +1,8 @@
 # Compiler settings for every target, and what keeps the build quick: ccache, mold and one precompiled header.
 option(FUNGLINGS_WERROR "Treat warnings as errors" ON)
 set(FUNGLINGS_SANITIZERS "" CACHE STRING "Value of -fsanitize=, or empty")
+# Clang with fuzzer-no-link among the sanitizers; tests/fuzz/ then builds its programs for libFuzzer.
+option(FUNGLINGS_FUZZ "Build the fuzzing programs" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -11,16 +13,21 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 
-# GCC 12 reports false overlaps and overflows inside std::string when it optimises.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-restrict -Wno-stringop-overread -fPIC -pthread)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fPIC -pthread)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # GCC 12 reports false overlaps and overflows inside std::string when it optimises.
+    add_compile_options(-Wno-restrict -Wno-stringop-overread)
+endif()
 add_link_options(-pthread)
 if(FUNGLINGS_WERROR)
     add_compile_options(-Werror)
 endif()
 if(FUNGLINGS_SANITIZERS)
     add_compile_options(-fsanitize=${FUNGLINGS_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    # The sanitizers' checks mislead the analysis behind these warnings.
-    add_compile_options(-Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+        # The sanitizers' checks mislead the analysis behind these warnings.
+        add_compile_options(-Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
+    endif()
     add_link_options(-fsanitize=${FUNGLINGS_SANITIZERS})
 endif()
 

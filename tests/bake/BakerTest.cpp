@@ -81,7 +81,10 @@ TEST_F(BakerTest, ABufferThatTheVerifierRefusesIsNotWritten) {
     const auto addListTask = [](Baker& baker) {
         baker.addTask("list", [](Task& task) {
             flatbuffers::FlatBufferBuilder builder;
-            builder.Finish(EffectListBuilder(builder).Finish());  // without its required entries
+            // Where the list's entries belong, a number that points far beyond the buffer.
+            const auto start = builder.StartTable();
+            builder.AddElement<std::uint32_t>(EffectList::VT_ENTRIES, 0x7FFFFFF0, 0);
+            builder.Finish(flatbuffers::Offset<EffectList>(builder.EndTable(start)));
             task.writeBuffer<EffectList>("gd/el.bin", builder);
         });
     };

@@ -183,6 +183,7 @@ TEST_F(LayoutTest, NamesFaults) {
         {"x: {parts: [{picture: loose}]}", "art/loose.svg:3: unknown name '$tone'"},
         {"x: {parts: [{picture: block, size: 30, slice: 5}]}", "do not fit"},
         {"x: {parts: [{nest: y}]}", "no layout 'y' to nest"},
+        {"x: {parts: [{picture: {literal: 'a\U00010900'}}]}", "no font has every character"},
         {"x: {parts: [{nest: x}]}", "nests itself"},
         {"x: {parts: [{nest: {}, play: run}]}", "no animation 'run'"},
         {"x: {parts: [{name: button_a, nest: {animations: {'on': {}, 'off': {}}}}]}", "the widget 'button_a' needs"},

@@ -65,6 +65,12 @@ public:
         return passes("write") ? FileWriteCalls::write(file, bytes.first(std::min(bytes.size(), bytesPerWrite_))) : -1;
     }
     int sync(int file) override { return passes("sync") ? FileWriteCalls::sync(file) : -1; }
+    int allocate(int file, long bytes) override {
+        return passes("allocate") ? FileWriteCalls::allocate(file, bytes) : -1;
+    }
+    int truncate(int file, long bytes) override {
+        return passes("truncate") ? FileWriteCalls::truncate(file, bytes) : -1;
+    }
     int close(int file) override {
         FileWriteCalls::close(file);
         return passes("close") ? 0 : -1;
@@ -287,14 +293,28 @@ TEST_F(Saves, SuccessIsReportedOnlyOnceTheFileAndItsNameAreOnTheDisk) {
     // The file that the failed save created is not taken for an old one, whose name would need no sync.
     FailingCalls recorder(INT_MAX, SIZE_MAX);
     save(1);
-    EXPECT_THAT(recorder.calls, ElementsAre("open", "write", "sync", "close", "open directory", "sync", "close"));
+    EXPECT_THAT(recorder.calls, ElementsAre("open", "allocate", "write", "truncate", "sync", "close", "open directory",
+                                            "sync", "close"));
+}
+
+TEST_F(Saves, ASaveThatFindsNoRoomLeavesBothOldFilesAsTheyWere) {
+    save(1);
+    save(2);
+    const Bytes first = read("vlta.bin");
+    const Bytes second = read("vltb.bin");
+    {
+        const FailingCalls fullDisk(1, SIZE_MAX);
+        EXPECT_EQ(save(3), ErrorCode::WriteFailed);
+        EXPECT_EQ(fullDisk.firstFailure, "allocate");
+    }
+    EXPECT_EQ(read("vlta.bin"), first);
+    EXPECT_EQ(read("vltb.bin"), second);
 }
 
 TEST_F(Saves, ASaveCutOffAtAnyPointLeavesTheOldStateOrTheNew) {
-    const std::map<std::string, ErrorCode> expectedResults{{"open", ErrorCode::OpenFailed},
-                                                           {"write", ErrorCode::WriteFailed},
-                                                           {"sync", ErrorCode::WriteFailed},
-                                                           {"close", ErrorCode::CloseFailed}};
+    const std::map<std::string, ErrorCode> expectedResults{
+        {"open", ErrorCode::OpenFailed},      {"allocate", ErrorCode::WriteFailed}, {"write", ErrorCode::WriteFailed},
+        {"truncate", ErrorCode::WriteFailed}, {"sync", ErrorCode::WriteFailed},     {"close", ErrorCode::CloseFailed}};
     for (int callsLeft = 0;; ++callsLeft) {
         SCOPED_TRACE(callsLeft);
         startWithoutFiles();

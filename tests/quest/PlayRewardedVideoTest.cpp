@@ -23,12 +23,15 @@ struct RewardedVideo : testing::Test {
         AdManager::getInstance().setRewardedVideo("video");
     }
 
-    void play() {
+    void begin() {
         actions.clear();
         const auto result = [this](const char* name) {
             return PlayRewardedVideo::Result{name, [this, name] { actions += name; }};
         };
         DialogUtils::showAsModal(PlayRewardedVideo::create(result("rewarded"), result("skipped")));
+    }
+    void play() {
+        begin();
         stage.wait(1);
     }
     bool isOver() const { return BaseScene::getRunning()->isModalLayerEmpty() && !device.audio->suspended; }
@@ -61,6 +64,19 @@ TEST_F(RewardedVideo, ALoadThatIsUnderWayIsAwaitedInSilenceAndNotRepeated) {
 
     device.ads->held = false;
     stage.wait(1);
+    EXPECT_EQ(actions, "rewarded");
+    EXPECT_EQ(device.ads->videoLoads, 1);
+    EXPECT_TRUE(isOver());
+}
+
+TEST_F(RewardedVideo, AReturnFromTheShowingDoesNotLoadANewVideoThatHidesItsEnd) {
+    begin();
+    while (device.ads->videoShowings == 0) {
+        stage.frames(1);
+    }
+    AdManager::getInstance().rewarded_video()->preloadAd(true);
+    stage.wait(1);
+
     EXPECT_EQ(actions, "rewarded");
     EXPECT_EQ(device.ads->videoLoads, 1);
     EXPECT_TRUE(isOver());

@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "animation/AnimationSpriteNode.h"
+#include "foundation/rotation/DeviceRotationManager.h"
 #include "quest/script/ScriptManager.h"
 #include "rules/inventory/Inventory.h"
 #include "support/HeadlessPlant.h"
 #include "support/SavedBlock.h"
 #include "support/Stage.h"
+#include "support/TestAnimations.h"
 #include "support/TestGame.h"
+#include "ui/dialogs/DialogBase.h"
 #include "ui/dialogs/Finger.h"
+#include "ui/scene/BaseScene.h"
 
 using namespace engine;
 
@@ -124,6 +129,51 @@ TEST_F(Scripts, TheFingerGoesToTheFirstLivingTutorThatTakesIt) {
     dialog.reset();
     frames(1);
     EXPECT_EQ(menu->getChildrenCount(), 1);
+}
+
+// A player whose screen cannot turn declines, and a request that cannot be made counts as declined: neither may leave
+// the script waiting for good.
+TEST_F(Scripts, ARotationRequestGoesOnWhenTurnedAndSkipsWhenDeclinedOrImpossible) {
+    const TestPart face{"face", "type: Sprite, flags: 16", "cell: 0"};
+    writeAnimation(data, "gr/anim/common/widget.bin", {{{"root"}, face}, {{"normal"}, {"off"}, {"on"}}});
+    const TestAnimationFile file{{{"root"}, {"button_cancel", "type: Instance, instance: {file: 0, animation: 1}", ""}},
+                                 {{"normal"}},
+                                 {"widget", "off"}};
+    writeAnimation(data, "gr/anim/common/rotate_device.bin", file);
+    writeAnimation(data, "gr/anim/common/rotate_device_w.bin", file);
+    data.set("gd/sc.bin", R"({entries: [{id: 1, commands: [
+        {type: RequestRotation, args: ["0"]}, {type: SkipToLabelIfFailed}, {type: SetFlag, args: ["70", "1"]}, {type: Label},
+        {type: RequestRotation, args: ["2"]}, {type: SkipToLabelIfFailed}, {type: SetFlag, args: ["71", "1"]}, {type: Label},
+        {type: RequestRotation, args: ["1"]}, {type: SkipToLabelIfFailed}, {type: SetFlag, args: ["72", "1"]}, {type: Label},
+        {type: SetFlag, args: ["73", "1"]}]}]})");
+    DeviceRotationManager::getInstance().disable();
+    stage.show(create<BaseScene>());
+    // The request answers the instance that the game uses.
+    ScriptManager& requests = ScriptManager::getInstance();
+    const auto run = [&](float seconds) {
+        for (float left = seconds; left > 0; left -= Stage::FrameSeconds) {
+            requests.process(plant.logic);
+            stage.frames(1);
+        }
+    };
+
+    // The screen stands upright already, and the landscape request waits.
+    run(1);
+    EXPECT_TRUE(flag(70));
+    EXPECT_FALSE(flag(71));
+    ASSERT_FALSE(BaseScene::getRunning()->isModalLayerEmpty());
+
+    const auto* dialog = dynamic_cast<DialogBase*>(BaseScene::getRunning()->getModalLayer().getChildren().back().get());
+    ASSERT_NE(dialog, nullptr);
+    const auto* request = dynamic_cast<AnimationSpriteNode*>(dialog->getContentsNode()->getChildren().front().get());
+    ASSERT_NE(request, nullptr);
+    const engine::Node* cancel = request->getNodeByName("button_cancel");
+    ASSERT_NE(cancel, nullptr);
+    stage.tap(cancel->convertToWorldSpace({}));
+    run(1);
+    EXPECT_FALSE(flag(72));
+    EXPECT_TRUE(flag(73));
+    EXPECT_TRUE(requests.isScriptFinished(1));
 }
 
 }  // namespace

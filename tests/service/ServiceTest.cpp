@@ -159,6 +159,14 @@ TEST_F(ServiceTest, ServesPagesUnderItsOwnNameEvenWithoutAStore) {
     EXPECT_THAT(page.contentType, HasSubstr("text/html"));
 }
 
+TEST_F(ServiceTest, TellsTheTimeOfAClockSetByHandBeyondWhatNanosecondsHold) {
+    for (const auto& [time, text] : {std::pair(std::chrono::sys_days(2300y / 1 / 2) + 3h, "2300-01-02T03:00:00Z"),
+                                     {std::chrono::sys_days(1969y / 12 / 31), "1969-12-31T00:00:00Z"}}) {
+        Clock::pin(time);
+        EXPECT_EQ(client.get("/api/time").body, text);
+    }
+}
+
 TEST_F(ServiceTest, ABuiltInPageOpensInTheBrowserAsALocalFile) {
     const platform::RecordingServices device;
     const BuiltInService builtIn(store);

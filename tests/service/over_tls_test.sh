@@ -13,6 +13,32 @@ mkfifo announcement
 server=$!
 read -r _ _ root <announcement
 
+# A game that does not trust the certificate gets the message of no answer and sends the server nothing.
+cat >untrusting.json <<JSON
+{
+    "backupManifestUrl": "${root}manifest/prod.json",
+    "backupTimeUrl": "${root}api/time"
+}
+JSON
+"$driver" --settings untrusting.json --data untrusting - <<PLAY
+start unlocked
+tap checkbox_menu
+tap ui_button_setting_3
+until SettingsDialog
+tap ui_button_bu_01
+tap button_ok
+wait 0.5
+tap button_ok
+wait 0.5
+tap button_ok
+until MessageDialog
+expect (1005)
+tap button_ok
+until SettingsDialog
+expect-disabled ui_button_bu_02
+PLAY
+! grep -qs VLTS store/backups.sqlite
+
 cat >settings.json <<JSON
 {
     "backupManifestUrl": "${root}manifest/prod.json",

@@ -69,6 +69,7 @@ public:
     /// The setup with which the same phone would start now.
     Setup currentSetup() const;
     platform::RecordingServices& services() { return services_; }
+    const service::BuiltInService& builtInService() const { return builtInService_; }
     /// For the driver's own choices, which leave the game's seeds alone.
     std::mt19937& random() { return random_; }
 

@@ -27,7 +27,7 @@ Response jsonOf(const picojson::object& members) {
 }
 
 Response currentTime() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(engine::Clock::now());
+    const std::time_t now = engine::Clock::toTimeT(engine::Clock::now());
     return {Status::Ok, "text/plain", fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", fmt::gmtime(now))};
 }
 

@@ -24,4 +24,8 @@ void Clock::advance(std::chrono::microseconds amount) {
     pin(now() + amount);
 }
 
+std::time_t Clock::toTimeT(TimePoint time) {
+    return std::chrono::floor<std::chrono::seconds>(time.time_since_epoch()).count();
+}
+
 }  // namespace engine

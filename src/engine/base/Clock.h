@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 #include <optional>
 
 namespace engine {
@@ -17,6 +18,9 @@ public:
     static void pin(std::optional<TimePoint> time);
     /// Moves the clock, pinning it first if it still runs.
     static void advance(std::chrono::microseconds amount);
+    /// Whole seconds since the epoch. The system clock's own conversion passes through nanoseconds, which overflow
+    /// after 2262, a year that a clock set by hand can reach.
+    static std::time_t toTimeT(TimePoint time);
 };
 
 }  // namespace engine

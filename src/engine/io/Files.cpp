@@ -69,14 +69,25 @@ Files::WriteResult failure(Files::WriteResult result, const std::string& path) {
     return result;
 }
 
-/// A file that is not appended to is also synced.
+/// A file system that cannot reserve space finds out that it is full while the file is written.
+bool reserve(int file, std::size_t size) {
+    errno = 0;
+    return calls->allocate(file, static_cast<long>(size)) == 0 || errno == EOPNOTSUPP || errno == ENOSYS;
+}
+
+/// Writes over the old bytes, which are cut only once the new ones are there.
+bool overwrite(int file, std::span<const std::uint8_t> bytes) {
+    return reserve(file, bytes.size()) && writeAll(file, bytes) &&
+           calls->truncate(file, static_cast<long>(bytes.size())) == 0 && calls->sync(file) == 0;
+}
+
 Files::WriteResult writeFile(const std::string& path, std::span<const std::uint8_t> bytes, int flags, int mode) {
     using enum Files::WriteResult;
     const int file = calls->open(path, O_WRONLY | O_CREAT | O_CLOEXEC | flags, mode);
     if (file < 0) {
         return failure(OpenFailed, path);
     }
-    if (!writeAll(file, bytes) || (!(flags & O_APPEND) && calls->sync(file) != 0)) {
+    if (!((flags & O_APPEND) ? writeAll(file, bytes) : overwrite(file, bytes))) {
         failure(WriteFailed, path);
         calls->close(file);
         return WriteFailed;
@@ -100,6 +111,14 @@ long FileWriteCalls::write(int file, std::span<const std::uint8_t> bytes) {
 
 int FileWriteCalls::sync(int file) {
     return ::fsync(file);
+}
+
+int FileWriteCalls::allocate(int file, long bytes) {
+    return bytes == 0 ? 0 : ::fallocate(file, 0, 0, bytes);
+}
+
+int FileWriteCalls::truncate(int file, long bytes) {
+    return ::ftruncate(file, bytes);
 }
 
 int FileWriteCalls::close(int file) {
@@ -162,7 +181,7 @@ std::optional<Bytes> Files::read(std::string_view path, std::size_t limit) {
 
 Files::WriteResult Files::write(const std::string& path, std::span<const std::uint8_t> bytes, Access access) {
     const bool isNew = !exists(path);
-    WriteResult result = writeFile(path, bytes, O_TRUNC, modeOf(access));
+    WriteResult result = writeFile(path, bytes, 0, modeOf(access));
     if (result == WriteResult::Ok && isNew && !syncDirectoryOf(path)) {
         result = failure(WriteResult::WriteFailed, path);
     }
@@ -177,7 +196,7 @@ bool Files::replace(const std::string& path, std::span<const std::uint8_t> bytes
     const std::string draft = path + ".new";
     // A draft left by an earlier attempt would keep its permissions.
     ::unlink(draft.c_str());
-    if (writeFile(draft, bytes, O_TRUNC, modeOf(access)) != WriteResult::Ok || calls->rename(draft, path) != 0) {
+    if (writeFile(draft, bytes, 0, modeOf(access)) != WriteResult::Ok || calls->rename(draft, path) != 0) {
         ::unlink(draft.c_str());
         return false;
     }

@@ -27,6 +27,9 @@ public:
     virtual int open(const std::string& path, int flags, int mode);
     virtual long write(int file, std::span<const std::uint8_t> bytes);
     virtual int sync(int file);
+    /// Reserves the disk space for the file's first `bytes` bytes, growing it if it is shorter.
+    virtual int allocate(int file, long bytes);
+    virtual int truncate(int file, long bytes);
     virtual int close(int file);
     virtual int rename(const std::string& from, const std::string& to);
 };
@@ -54,7 +57,8 @@ public:
     static std::size_t getReadCount();
 
     /// Overwrites the file in place. Ok means that the bytes, and the name of a new file, are on the disk; a new
-    /// file that could not be written is removed.
+    /// file that could not be written is removed. The space is reserved before the first byte is overwritten, so
+    /// that on a full disk the old file stays as it was.
     static WriteResult write(const std::string& path, std::span<const std::uint8_t> bytes,
                              Access access = Access::Everyone);
     /// Like write(), but a reader finds the old file or the new one whatever happens.

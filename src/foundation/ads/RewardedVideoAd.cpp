@@ -7,6 +7,9 @@ RewardedVideoAd::RewardedVideoAd(std::string adUnitId)
 
 void RewardedVideoAd::preloadAd(bool force) {
     const auto now = engine::Clock::now();
+    if (isPlayerRunning_) {
+        return;
+    }
     if (force || now - lastRequest_ >= PreloadInterval) {
         loadAd();
     } else if (now < lastRequest_) {

@@ -8,8 +8,11 @@ class RewardedVideoAd {
 public:
     explicit RewardedVideoAd(std::string adUnitId);
 
-    /// Requests a video, unless one was requested in the last five minutes and `force` is false.
+    /// Requests a video, unless one was requested in the last five minutes and `force` is false, or a player runs.
     void preloadAd(bool force);
+    /// A video that loaded while the player waits for a showing to end would hide that end, so that the player waited
+    /// for ever. A showing sends the game to the background, and its return asks for a preload.
+    void setPlayerRunning(bool running) { isPlayerRunning_ = running; }
     void loadAd();
     void showAd() { impl_->showAd(); }
 
@@ -29,4 +32,5 @@ private:
     std::string adUnitId_;
     engine::Clock::TimePoint lastRequest_ = engine::Clock::now();
     std::unique_ptr<platform::RewardedVideoAdImpl> impl_;
+    bool isPlayerRunning_ = false;
 };

@@ -17,7 +17,7 @@ void AnalyticsFile::record(const std::string& type, const std::string& name, con
     for (const auto& [key, text] : parameters) {
         parameterValues[key] = value(text);
     }
-    const std::tm time = fmt::gmtime(std::chrono::system_clock::to_time_t(engine::Clock::now()));
+    const std::tm time = fmt::gmtime(engine::Clock::toTimeT(engine::Clock::now()));
     const picojson::object entry = {{"time", value(fmt::format("{:%FT%TZ}", time))},
                                     {"type", value(type)},
                                     {"name", value(name)},

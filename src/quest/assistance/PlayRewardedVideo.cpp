@@ -34,12 +34,18 @@ bool PlayRewardedVideo::init(Result rewarded, Result notRewarded) {
 void PlayRewardedVideo::onEnter() {
     Node::onEnter();
     DeviceRotationManager::getInstance().disable();
+    if (video_) {
+        video_->setPlayerRunning(true);
+    }
     scheduleUpdate();
 }
 
 void PlayRewardedVideo::onExit() {
     Node::onExit();
     DeviceRotationManager::getInstance().enable();
+    if (video_) {
+        video_->setPlayerRunning(false);
+    }
     unscheduleUpdate();
 }
 

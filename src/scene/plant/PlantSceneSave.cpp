@@ -9,9 +9,9 @@
 #include "quest/script/ScriptManager.h"
 #include "rules/inventory/Inventory.h"
 #include "rules/log/PlantLogic.h"
-#include "rules/log/PlantLogicStates.h"
 #include "rules/promotion/Promoter.h"
 #include "rules/quests/RewardPanelManager.h"
+#include "scene/plant/PlantSaveBlocks.h"
 #include "scene/plant/PlantScene.h"
 
 using rktlib::ErrorCode;
@@ -20,19 +20,6 @@ namespace {
 
 constexpr float AutoSaveSeconds = 30;
 constexpr float AutoSaveTimerCap = 60;
-
-/// The blocks that no manager keeps.
-struct SceneBlocks {
-    PlantLogicStates logs;
-    EventQueue::EventQueueSerializedData events;
-
-    /// With the managers' blocks, in the order of the file.
-    GameStateKeeper::Blocks all() {
-        return {&ScriptManager::getInstance(),      &logs,
-                &Inventory::getInstance(),          &events,
-                &PreferencesManager::getInstance(), &RewardPanelManager::getInstance()};
-    }
-};
 
 void resetInventoryAndPreferences() {
     Inventory::getInstance().initialize();
@@ -58,7 +45,7 @@ ErrorCode PlantScene::saveGame(bool force) {
         return ErrorCode::SaveNotAllowed;
     }
     // The logs come first: they book the creatures in flight, which may queue events.
-    SceneBlocks blocks;
+    PlantSaveBlocks blocks;
     for (const auto& log : getPlantLogics()) {
         blocks.logs.records.push_back(log->serializePlantLogicToState());
     }
@@ -75,7 +62,7 @@ ErrorCode PlantScene::loadGame() {
     resetInventoryAndPreferences();
     EventQueue::getInstance().initialize();
 
-    SceneBlocks blocks;
+    PlantSaveBlocks blocks;
     const ErrorCode result = GameStateManager::getInstance().loadState(blocks.all());
     if (result == ErrorCode::Success) {
         restoreLogs(getPlantLogics(), blocks.logs.records);

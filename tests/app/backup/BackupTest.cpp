@@ -53,6 +53,10 @@ protected:
     ~BackupThreads() override {
         HttpClient::getInstance().abortAll();
         BackupManager::destroyInstance();
+        // Nothing of this game may reach the next test in the same process: not its server, not the saves' state.
+        GameStateManager::destroyInstance();
+        platform::settings() = settingsBefore;
+        HttpClient::getInstance().setCaFile({});
     }
 
     void setFault(const Fault& fault) {
@@ -125,6 +129,7 @@ protected:
     int backUp() { return startBackup(), result(); }
     int restore() { return startRestore(password), result(); }
 
+    const platform::Settings settingsBefore = platform::settings();
     TestGame game;
     Stage stage;
     platform::RecordingServices device;
@@ -318,9 +323,7 @@ TEST_F(BackupThreads, QuittingAtAnyFrameEndsTheRunAndLosesNoPassword) {
     EXPECT_EQ(restore(), 1000);
 }
 
-using Backup = BackupThreads;
-
-TEST_F(Backup, GoesOnlyToAServerWhoseCertificateIsTrusted) {
+TEST_F(BackupThreads, GoesOnlyToAServerWhoseCertificateIsTrusted) {
     const TestCertificate certificate;
     const TestCertificate another;
     service::Service remote(game.writableDirectory() / "remote", {});
@@ -337,6 +340,8 @@ TEST_F(Backup, GoesOnlyToAServerWhoseCertificateIsTrusted) {
     EXPECT_EQ(restore(), 1000);
     EXPECT_EQ(savedPoints(), 700);
 }
+
+using Backup = BackupThreads;
 
 TEST_F(Backup, SecretsLiveInTheCredentialStoreAndReachOnlyTheMail) {
     game.setString("BACKUP_MAIL_SUBJECT", "Backup");

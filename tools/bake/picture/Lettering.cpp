@@ -45,6 +45,9 @@ std::string pathData(const cairo_path_t& path) {
     return data;
 }
 
+/// Thrown while shaping, so that the fault is named with the source's line and not kept in the cache.
+struct MissingGlyph {};
+
 /// Gives the ink's box and then the path data, around the point that the alignment names.
 std::string shape(const std::string& text, const Face& face, int weight, PangoAlignment alignment) {
     // One font map for all threads: loading the fonts costs far more than shaping.
@@ -68,6 +71,9 @@ std::string shape(const std::string& text, const Face& face, int weight, PangoAl
     PangoLayout* layout = PANGO_LAYOUT(layoutOwner.get());
     pango_layout_set_font_description(layout, font.get());
     pango_layout_set_text(layout, text.c_str(), -1);
+    if (pango_layout_get_unknown_glyphs_count(layout) > 0) {
+        throw MissingGlyph{};  // it would be drawn as an empty box
+    }
 
     // A surface without bounds, because letters that lie far outside one are left out of the path.
     const auto surface = owned(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr), cairo_surface_destroy);
@@ -93,9 +99,15 @@ std::string shape(const std::string& text, const Face& face, int weight, PangoAl
 Drawing drawLine(Task& task, const Yaml& source, const std::string& text, const Face& face) {
     const int weight = source.get("weight", 800);
     const PangoAlignment alignment = source.has("align") ? source["align"].choice(Alignments) : PANGO_ALIGN_CENTER;
-    std::istringstream shaped(task.cache().get(
-        {"lettering 2", text, face.families, face.languageTag, fmt::format("{} {}", weight, int{alignment})},
-        [&] { return shape(text, face, weight, alignment); }));
+    std::string shapedText;
+    try {
+        shapedText = task.cache().get(
+            {"lettering 3", text, face.families, face.languageTag, fmt::format("{} {}", weight, int{alignment})},
+            [&] { return shape(text, face, weight, alignment); });
+    } catch (const MissingGlyph&) {
+        source.fail("no font has every character of '{}' ({})", text, face.languageTag);
+    }
+    std::istringstream shaped(shapedText);
     Box ink;
     std::string path;
     std::getline(shaped >> ink.x >> ink.y >> ink.width >> ink.height, path);

@@ -2,6 +2,7 @@
 // and those that check what no screen spells out.
 
 #include "drive/Word.h"
+#include "foundation/events/EventQueue.h"
 #include "rules/inventory/Inventory.h"
 
 namespace drive {
@@ -52,6 +53,18 @@ const Word bookHarvest("book-harvest", [](Phone&, const Line& line) {
         inventory().getWoodState(line.integer(0)).harvest(line.integer(1), true);
         inventory().harvest(line.integer(0), line.integer(1), false);
     }
+});
+
+/// A dialog event as a save's queue may hold one, such as a banner that nothing in play sends any more.
+const Word queueDialog("queue-dialog", [](Phone&, const Line& line) {
+    std::vector<std::string> args;
+    for (std::size_t index = 0; index < line.count(); ++index) {
+        args.push_back(line.text(index));
+    }
+    if (args.empty()) {
+        throw Failure("Which dialog?");
+    }
+    EventQueue::getInstance().enqueueDialog(std::move(args));
 });
 
 const Word expectFlag("expect-flag", [](Phone&, const Line& line) {

@@ -1,4 +1,5 @@
-// The words that carry a backup's id and password from one phone to the next, on a note in the scratch folder.
+// The words that carry a backup's id and password from one phone to the next, on a note in the scratch folder, and
+// that make the service fail.
 
 #include <fstream>
 
@@ -9,6 +10,9 @@
 #include "engine/text/EditBox.h"
 
 using engine::EditBox;
+using engine::HttpClient;
+using engine::HttpRequest;
+using engine::HttpResponse;
 
 namespace drive {
 namespace {
@@ -62,6 +66,28 @@ const Word typeBackup("type-backup", [](Phone& phone, const Line& line) {
         box->pressKey(EditBox::Key::Done);
     }
     phone.frame();
+});
+
+// From now on every request whose address holds PIECE gets the answer STATUS [BODY], 0 being no answer at all;
+// `serve-fault` alone ends it. The other requests go on as before, to the built-in host or a real server.
+const Word serveFault("serve-fault", [](Phone& phone, const Line& line) {
+    const HttpClient::Interceptor builtIn = phone.builtInService().interceptor();
+    if (line.count() == 0) {
+        HttpClient::getInstance().setInterceptor(builtIn);
+        return;
+    }
+    const std::string piece = line.text(0);
+    std::vector<std::string> words;
+    for (std::size_t index = 2; index < line.count(); ++index) {
+        words.push_back(line.text(index));
+    }
+    const HttpResponse answer{line.integer(1), boost::join(words, " ")};
+    HttpClient::getInstance().setInterceptor([=](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (request.url.find(piece) != std::string::npos) {
+            return answer;
+        }
+        return builtIn ? builtIn(request) : std::nullopt;
+    });
 });
 
 }  // namespace

@@ -106,9 +106,11 @@ const Word monkey("monkey", [](Phone& phone, const Line& line) {
 
 const Word keepSaving("keep-saving", [](Phone& phone, const Line& line) {
     Inventory& inventory = Inventory::getInstance();
+    // Forced, or a save that the game does not allow yet would pass for one that was written.
+    bool forced = true;
     for (int left = line.integer(0); left > 0; --left) {
         inventory.addFp(1, false);
-        SystemEvent::sendEvent(SystemEvent::EventType::RequestToSave);
+        SystemEvent::sendEvent(SystemEvent::EventType::RequestToSave, &forced);
         fmt::print("{} {}\n", GameStateManager::getInstance().hasLastSaveFailed() ? "lost" : "saved",
                    inventory.getFp());
         std::fflush(stdout);
