@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "Report.h"
 #include "engine/render/GlSurface.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Renderer.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr int SpriteCount = 10'000;
 constexpr int Side = 16;
 constexpr PixelSize Screen{640, 1136};
+constexpr double MostOfSdl = 0.5;
+constexpr double MostOfPrebuilt = 1.3;
 
 std::vector<Vec2> scatter() {
     std::mt19937 random(1);
@@ -149,7 +152,12 @@ void turningSprites(benchmark::State& state) {
                       {"ours_ms", nodes.median()},
                       {"prebuilt_ms", prebuilt.median()},
                       {"sdl_ms", reference.median()},
-                      {"ours/sdl", nodes.median() / reference.median()}};
+                      {"ours/sdl", nodes.median() / reference.median()},
+                      {"ours/prebuilt", nodes.median() / prebuilt.median()}};
+    print({"10,000 turning sprites, against SDL's renderer", nodes.median(), reference.median(), "ms",
+           Row::Judge::Ratio, MostOfSdl});
+    print({"10,000 turning sprites, against one prebuilt buffer", nodes.median(), prebuilt.median(), "ms",
+           Row::Judge::Ratio, MostOfPrebuilt});
 }
 
 }  // namespace

@@ -208,6 +208,17 @@ TEST_F(RenderTest, FadePassesThroughItsColour) {
     EXPECT_NEAR(pixel.g, 128, 10);
 }
 
+TEST_F(RenderTest, SmallerLevelsAreMadeOnlyOnceAPictureIsDrawnReduced) {
+    Sprite* sprite = addSprite(quarters);
+    const size_t pixelBytes = sizeof(Color4) * quarters->getPixelSize().width * quarters->getPixelSize().height;
+    sprite->setScale(ContentScaleFactor);
+    drawnAt(0, 0);
+    const size_t atFullSize = Texture::getTotalBytes();
+    sprite->setScale(0.25f);
+    drawnAt(0, 0);
+    EXPECT_EQ(Texture::getTotalBytes(), atFullSize + pixelBytes / 3);
+}
+
 class PictureFileTest : public RenderTest {
 protected:
     PictureFileTest() {
@@ -268,6 +279,12 @@ TEST_F(PictureFileTest, SweepDropsOnlyWhatNobodyHolds) {
     cache.removeUnusedTextures();
     EXPECT_EQ(Texture::getTotalBytes(), bytes);
     EXPECT_EQ(cache.addImage("a.png"), kept->getTexture());
+}
+
+TEST_F(PictureFileTest, OnePictureByTwoPathsIsLoadedOnce) {
+    std::filesystem::create_directories(assets.path() / "garden");
+    write("particles.png", Image({6, 6}).encodePng());
+    EXPECT_EQ(cache.addImage("garden/../particles.png"), cache.addImage("particles.png"));
 }
 
 }  // namespace

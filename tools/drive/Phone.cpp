@@ -101,7 +101,11 @@ void Phone::frame() {
     BackupManager::getInstance().waitUntilIdle();
     HttpClient::getInstance().waitUntilIdle();
     followRotation();
+    const auto updateStart = std::chrono::steady_clock::now();
     director().step(static_cast<float>(ticksPerFrame_) / FramesPerSecond);
+    if (frameWatch_) {
+        frameWatch_(std::chrono::steady_clock::now() - updateStart);
+    }
     if (frames_ % FramesBetweenTextChecks == 0) {
         checkTexts();
     }
@@ -218,6 +222,10 @@ void Phone::pressBack() {
 
 void Phone::goAway(double seconds) {
     enterBackground();
+    comeBackAfter(seconds);
+}
+
+void Phone::comeBackAfter(double seconds) {
     Clock::advance(microseconds(std::llround(seconds * 1e6)));
     application_.applicationWillEnterForeground();
     frame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -30,6 +31,9 @@ public:
 
     static constexpr int FramesPerSecond = 60;
 
+    /// Hears of each frame just after the game's update, with the time that update took.
+    using FrameWatch = std::function<void(std::chrono::nanoseconds update)>;
+
     /// Launches the game.
     explicit Phone(const Setup& setup);
     ~Phone();
@@ -37,6 +41,7 @@ public:
     void frame();
     /// Makes each frame last this many sixtieths of a second, as on a slow device.
     void setTicksPerFrame(int ticks) { ticksPerFrame_ = ticks; }
+    void setFrameWatch(FrameWatch watch) { frameWatch_ = std::move(watch); }
     void wait(double seconds);
     /// Runs frames until the condition holds, for `seconds` at most; false when it never did.
     bool waitUntil(const std::function<bool()>& condition, double seconds);
@@ -55,6 +60,8 @@ public:
     /// The game goes to the background and the clock jumps, also backwards.
     void goAway(double seconds);
     void enterBackground();
+    /// The second half of goAway(): the clock jumps, the game comes to the foreground and runs a frame.
+    void comeBackAfter(double seconds);
     /// The screen follows as soon as the game's rotation settings let it.
     void turn(engine::PixelSize size);
     void saveScreenshot(const std::string& path);
@@ -82,6 +89,7 @@ private:
     std::int64_t frames_ = 0;
     std::int64_t ticks_ = 0;
     int ticksPerFrame_ = 1;
+    FrameWatch frameWatch_;
 };
 
 }  // namespace drive

@@ -1,5 +1,6 @@
 #include "engine/io/Files.h"
 
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,8 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::atomic<std::size_t> readCount = 0;
 
 FileWriteCalls realCalls;
 FileWriteCalls* calls = &realCalls;
@@ -156,7 +159,12 @@ bool Files::exists(std::string_view path) {
     return fs::is_regular_file(fullPath(path), ignored);
 }
 
+std::size_t Files::getReadCount() {
+    return readCount;
+}
+
 std::optional<Bytes> Files::read(std::string_view path, std::size_t limit) {
+    ++readCount;
     const std::string full = fullPath(path);
     std::error_code error;
     const std::size_t size = fs::file_size(full, error);

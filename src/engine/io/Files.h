@@ -53,6 +53,8 @@ public:
     static bool exists(std::string_view path);
     /// The whole file, or its first `limit` bytes; nothing when it cannot be read.
     static std::optional<Bytes> read(std::string_view path, std::size_t limit = SIZE_MAX);
+    /// Calls of read() so far, from any thread. A screen at rest adds none.
+    static std::size_t getReadCount();
 
     /// Overwrites the file in place. Ok means that the bytes, and the name of a new file, are on the disk; a new
     /// file that could not be written is removed. The space is reserved before the first byte is overwritten, so

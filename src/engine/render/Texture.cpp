@@ -41,7 +41,7 @@ size_t Texture::getTotalBytes() {
 
 size_t Texture::getBytes() const {
     const size_t bytes = sizeof(Color4) * size_.width * size_.height;
-    return filter_ == Filter::Mipmapped ? bytes + bytes / 3 : bytes;
+    return hasMipmaps_ ? bytes + bytes / 3 : bytes;
 }
 
 void Texture::bind(bool reduced) {
@@ -54,6 +54,13 @@ void Texture::bind(bool reduced) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     // One level at a time: blending two doubles the work of a software rasteriser and only softens the picture.
     const bool usesMipmaps = reduced && filter_ == Filter::Mipmapped;
+    if (usesMipmaps && !hasMipmaps_) {
+        // Most pictures are only ever drawn at about their size, and are spared the memory of the smaller levels.
+        totalBytes -= getBytes();
+        glGenerateMipmap(GL_TEXTURE_2D);
+        hasMipmaps_ = true;
+        totalBytes += getBytes();
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, usesMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
@@ -63,9 +70,6 @@ void Texture::upload() {
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.getSize().width, image.getSize().height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.getPixels().data());
-    if (filter_ == Filter::Mipmapped) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 

@@ -19,7 +19,7 @@ public:
 
     enum class Filter {
         Linear,     ///< for pixels that are shown at about their own size
-        Mipmapped,  ///< stays smooth at any reduction, for a third more memory
+        Mipmapped,  ///< stays smooth at any reduction, for a third more memory once it is first drawn reduced
     };
 
     /// `source` must give an image of `size`.
@@ -52,6 +52,7 @@ private:
     Filter filter_;
     unsigned name_ = 0;
     bool repeating_ = false;
+    bool hasMipmaps_ = false;
 };
 
 }  // namespace engine

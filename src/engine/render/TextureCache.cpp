@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <filesystem>
+
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 
@@ -30,12 +32,14 @@ TextureCache& TextureCache::getInstance() {
 }
 
 Texture* TextureCache::addImage(const std::string& path) {
-    if (const auto found = textures_.find(path); found != textures_.end()) {
+    // Layouts name shared pictures from their own folders, as in "garden/../effect/particles.png".
+    const std::string key = std::filesystem::path(path).lexically_normal();
+    if (const auto found = textures_.find(key); found != textures_.end()) {
         return found->second.get();
     }
-    const RefPtr<Texture> texture = load(path);
+    const RefPtr<Texture> texture = load(key);
     if (texture) {
-        textures_.emplace(path, texture);
+        textures_.emplace(key, texture);
     }
     return texture.get();
 }

@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/actions/Action.h"
 #include "engine/scene/Director.h"
@@ -8,6 +9,8 @@
 
 namespace engine {
 namespace {
+
+std::atomic<size_t> livingCount = 0;
 
 Scheduler& scheduler() {
     return Director::getInstance().getScheduler();
@@ -36,9 +39,16 @@ int countTasks(const std::vector<RefPtr<Task>>& tasks, Predicate matches) {
 
 }  // namespace
 
-Node::Node() = default;
+size_t Node::getLivingCount() {
+    return livingCount;
+}
+
+Node::Node() {
+    ++livingCount;
+}
 
 Node::~Node() {
+    --livingCount;
     removeAllEventListeners();
     endTasks([](const Task&) { return true; });
     for (Node* child : children_) {

@@ -29,6 +29,10 @@ public:
     ~Node() override;
     bool init() { return true; }
 
+    /// Nodes that exist now, on stage or not: a number that keeps rising between visits to the same screens is a
+    /// leak.
+    static size_t getLivingCount();
+
     // Placement
 
     Vec2 getPosition() const { return position_; }

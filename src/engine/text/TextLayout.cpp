@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include <pango/pangocairo.h>
 
@@ -15,6 +16,7 @@ enum class Language { Japanese, TraditionalChinese, English };
 constexpr const char* LanguageTags[] = {"ja", "zh-tw", "en"};
 
 Language language = Language::English;
+std::atomic<std::size_t> rasterizedCount = 0;
 
 float toPoints(int pangoUnits) {
     return static_cast<float>(pango_units_to_double(pangoUnits));
@@ -147,7 +149,12 @@ float TextLayout::getBaseline() const {
     return toPoints(pango_layout_get_baseline(layout_.get()));
 }
 
+std::size_t TextLayout::getRasterizedCount() {
+    return rasterizedCount;
+}
+
 Image TextLayout::rasterize(PixelSize size, Vec2 origin, float pixelsPerPoint) const {
+    ++rasterizedCount;
     return paintImage(size, [&](cairo_t* cairo) {
         cairo_translate(cairo, origin.x, origin.y);
         cairo_scale(cairo, pixelsPerPoint, pixelsPerPoint);

@@ -63,6 +63,8 @@ public:
 
     /// Paints the text, white where no span says otherwise, with the layout's origin at `origin` pixels.
     Image rasterize(PixelSize size, Vec2 origin, float pixelsPerPoint) const;
+    /// Calls of rasterize() so far, from any thread. A screen at rest adds none.
+    static std::size_t getRasterizedCount();
     /// Paints the text at the context's origin, in its source colour where no span says otherwise.
     void paint(_cairo* cairo) const;
 

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/io/Files.h"
 #include "engine/net/HttpClient.h"
@@ -18,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* Title = "Funglings";
+/// Blocks from this size on are mapped on their own. A small picture of 256 by 256 pixels is this large.
+constexpr int LargeBlockBytes = 256 * 1024;
 
 struct Options {
     std::string dataDirectory;
@@ -80,7 +83,13 @@ fs::path userDataDirectory() {
     return {};
 }
 
+void returnLargeBlocksToTheSystem() {
+    // Setting the threshold also stops the library from moving it.
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+}
+
 int runDesktopProgram(int argc, const char* const* argv, const ApplicationFactory& makeApplication) {
+    returnLargeBlocksToTheSystem();
     Options options;
     CLI::App commandLine("Grow little mushroom creatures on a log.", "funglings");
     commandLine.footer("The mouse is your finger, Ctrl with the wheel pinches, and Escape goes back.");
