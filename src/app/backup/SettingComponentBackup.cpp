@@ -60,7 +60,7 @@ void SettingComponentBackup::updateBackupInfo() {
     std::string userId;
     std::string password;
     BackupManager::GetBackupedUserInfoForDisplay(userId, password);
-    const bool hasBackup = !userId.empty();
+    const bool hasBackup = !userId.empty() && !password.empty();
     show(userIdLabel_, userId);
     show(passwordLabel_, password);
     show(dateLabel_, hasBackup ? BackupManager::GetBackupCreationDateString() : "");
