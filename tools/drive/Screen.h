@@ -67,7 +67,6 @@ public:
     /// The topmost visible part of a layout that has this name, or node of this class.
     engine::Node* findPart(const std::string& name) const;
 
-    std::size_t nodeCount() const { return nodeCount_; }
     /// One line.
     std::string toJson() const;
 
