@@ -19,7 +19,7 @@ inline Inventory& inventory() {
 constexpr int KindCount = 56;
 constexpr std::size_t LogCount = 6;
 constexpr int ThemeCount = 14;
-/// A log is developed three times, one piece of equipment at a time.
+/// The top grade of a log, whose grade is the lowest of its light, humidifier and heater.
 constexpr int GradeCount = 3;
 
 /// Kinds harvested at least once, on any log.
