@@ -174,9 +174,9 @@ void writePlainly(const std::string& path, const GameStateKeeper::Image& bytes) 
 void reachLateGame(drive::Phone& phone) {
     play(phone, {"fill-museum"});
     for (int log = 0; log < LogCount; ++log) {
-        drive::Word::run(phone, drive::Line(fmt::format("find-kinds {}", log)));
+        drive::Word::run(phone, fmt::format("find-kinds {}", log));
     }
-    drive::Word::run(phone, drive::Line(fmt::format("stamp-quests {}", LateGameQuests)));
+    drive::Word::run(phone, fmt::format("stamp-quests {}", LateGameQuests));
     dismissMessages(phone);
 }
 

@@ -43,7 +43,7 @@ const std::vector<Visit> Trip = {
 void play(drive::Phone& phone, const std::vector<const char*>& lines) {
     for (const char* line : lines) {
         try {
-            drive::Word::run(phone, drive::Line(line));
+            drive::Word::run(phone, line);
         } catch (const drive::Failure& failure) {
             throw drive::Failure("{}: {}\nOn screen: {}", line, failure.what(), drive::Screen().toJson());
         }

@@ -105,7 +105,7 @@ void cureMolds(Phone& phone) {
 }
 
 void harvest(Phone& phone) {
-    run(phone, "sweep");
+    Word::run(phone, "sweep");
     settle(phone);
 }
 
@@ -113,7 +113,7 @@ void feed(Phone& phone) {
     if (!canTouch("checkbox_foodtime")) {
         return;
     }
-    run(phone, "tap checkbox_foodtime");
+    Word::run(phone, "tap checkbox_foodtime");
     phone.wait(GlanceSeconds);
     for (int food = FoodChoices; food >= 1; --food) {
         if (const auto radio = Screen().findWidget(fmt::format("radio_time_{}", food))) {
@@ -129,7 +129,7 @@ void collectQuests(Phone& phone) {
     if (!quests.getFirstUnconfirmedClearedPanelId() || !canTouch("ui_s_button_04")) {
         return;
     }
-    run(phone, "tap ui_s_button_04");
+    Word::run(phone, "tap ui_s_button_04");
     for (int tries = 0; tries < MostQuests; ++tries) {
         backTo(phone, "RewardPanelDialog");
         phone.wait(ReadingSeconds);
@@ -170,19 +170,19 @@ void shop(Phone& phone, int visit) {
     if (wanted.empty()) {
         return;
     }
-    run(phone, "tap button_item");
+    Word::run(phone, "tap button_item");
     phone.await("the shop", [] { return Screen().isReady("ItemDialog"); });
     for (const auto* item : wanted) {
         const auto id = static_cast<std::uint32_t>(item->id());
         const bool isTool = id >= FirstToolId;
         if (isTool && canTouch("radio_item_2")) {
-            run(phone, "tap radio_item_2");
+            Word::run(phone, "tap radio_item_2");
         } else if (!isTool && canTouch("radio_item_1")) {
-            run(phone, "tap radio_item_1");
+            Word::run(phone, "tap radio_item_1");
         }
         phone.wait(GlanceSeconds);
         // The price buys; the name only tells what the thing does.
-        run(phone, fmt::format("tap-text {} FP", item->price()));
+        Word::run(phone, fmt::format("tap-text {} FP", item->price()));
         phone.wait(GlanceSeconds);
         agreeUntil(phone, "ItemDialog");
     }
@@ -194,7 +194,7 @@ void visitMuseum(Phone& phone) {
     if (!inventory().isMuseumUnconfirmedFunglingAvailable() || !canTouch("ui_s_button_03")) {
         return;
     }
-    run(phone, "tap ui_s_button_03");
+    Word::run(phone, "tap ui_s_button_03");
     phone.await("the museum", [] { return Screen().isReady("MuseumScene"); });
     for (int room = 0; room < ThemeCount; ++room) {
         for (int look = 0; look < LooksPerRoom; ++look) {
@@ -208,8 +208,8 @@ void visitMuseum(Phone& phone) {
     for (int tries = 0; tries < MostTriesToLeave && !PlantScene::getRunning(); ++tries) {
         backTo(phone, "MuseumScene");
         try {
-            run(phone, "walk 0");
-            run(phone, "tap button_cancel");
+            Word::run(phone, "walk 0");
+            Word::run(phone, "tap button_cancel");
         } catch (const Failure&) {
         }
         phone.wait(LeavingSeconds);
@@ -221,7 +221,7 @@ void askForHelp(Phone& phone) {
     if (!inventory().getJiiOtasukeState().canUseOtasuke() || !canTouch("ui_s_button_01")) {
         return;
     }
-    run(phone, "tap ui_s_button_01");
+    Word::run(phone, "tap ui_s_button_01");
     phone.wait(GlanceSeconds);
     agreeUntil(phone, "PlantScene");
     settle(phone);
@@ -231,11 +231,11 @@ void backUp(Phone& phone) {
     if (!isAskedFor(ClearConditionType::Backups) || !canTouch("checkbox_menu")) {
         return;
     }
-    run(phone, "tap checkbox_menu");
-    run(phone, "tap ui_button_setting_3");
+    Word::run(phone, "tap checkbox_menu");
+    Word::run(phone, "tap ui_button_setting_3");
     phone.await("the settings", [] { return Screen().isReady("SettingsDialog"); });
-    run(phone, "scroll-to ui_button_bu_01");
-    run(phone, "tap ui_button_bu_01");
+    Word::run(phone, "scroll-to ui_button_bu_01");
+    Word::run(phone, "tap ui_button_bu_01");
     agreeUntil(phone, "SettingsDialog");
     phone.pressBack();
     settle(phone);
@@ -254,28 +254,28 @@ void replant(Phone& phone) {
     for (const auto& log : logs) {
         for (int picked = 0; picked < ReplantsPerVisit; ++picked) {
             if (const int grown = findSlot(*log, true); grown >= 0) {
-                run(phone, fmt::format("tap-slot {} {}", &log - logs.data(), grown));
+                Word::run(phone, fmt::format("tap-slot {} {}", &log - logs.data(), grown));
                 phone.wait(ReadingSeconds);
             }
         }
     }
     settle(phone);
-    run(phone, "tap checkbox_menu");
-    run(phone, "tap ui_button_fgl_1");
-    run(phone, "tap radio_fglctrl_2");
+    Word::run(phone, "tap checkbox_menu");
+    Word::run(phone, "tap ui_button_fgl_1");
+    Word::run(phone, "tap radio_fglctrl_2");
     for (int move = 0; move < ReplantsPerVisit; ++move) {
         const std::size_t to = isAcross && move == ReplantsPerVisit - 1 ? 0 : logs.size() - 1;
         const std::size_t from = isAcross && move == ReplantsPerVisit - 1 ? logs.size() - 1 : to;
         const int grown = findSlot(*logs[from], true);
         const int bare = findSlot(*logs[to], false);
         if (grown >= 0 && bare >= 0) {
-            run(phone, fmt::format("drag-slot {} {} {} {}", from, grown, to, bare));
+            Word::run(phone, fmt::format("drag-slot {} {} {} {}", from, grown, to, bare));
             phone.wait(ReadingSeconds);
         }
     }
     phone.wait(BannerSeconds);
     settle(phone);
-    run(phone, "tap button_cancel");
+    Word::run(phone, "tap button_cancel");
     settle(phone);
 }
 
@@ -285,12 +285,12 @@ bool lookAtCompletePicture(Phone& phone) {
     }
     for (const char* step : {"tap checkbox_menu", "tap ui_button_lc_2", "tap ui_button_kiwami", "until MessageDialog",
                              "tap button_ok", "until ImageViewer", "shot complete_picture.png"}) {
-        run(phone, step);
+        Word::run(phone, step);
     }
     phone.pressBack();
-    run(phone, "until MessageDialog");
-    run(phone, "tap button_ok");
-    run(phone, "until LicenseCard");
+    Word::run(phone, "until MessageDialog");
+    Word::run(phone, "tap button_ok");
+    Word::run(phone, "until LicenseCard");
     phone.pressBack();
     settle(phone);
     return true;

@@ -37,7 +37,7 @@ void developInWindow(Phone& phone) {
         if (!Screen().isReady("PurchaseDialog")) {
             continue;
         }
-        run(phone, "tap button_ok");
+        Word::run(phone, "tap button_ok");
         phone.wait(ReadingSeconds);
         for (int step = 0; step < MostAnswers && !Screen().isReady("WoodDialog"); ++step) {
             tapOk(phone);
@@ -105,7 +105,7 @@ bool tendLog(Phone& phone, std::uint32_t id, const std::string& list) {
     if (Screen().isReady("WoodDialog")) {
         developInWindow(phone);
         if (!isInBox && isWanted && canTouch(DialogBase::OkButtonName)) {
-            run(phone, "tap button_ok");
+            Word::run(phone, "tap button_ok");
             agreeUntil(phone, list);
         } else {
             phone.pressBack();
@@ -122,8 +122,8 @@ void tendLogs(Phone& phone) {
     if (!inventory().getSystemFlag(SystemFlag::LogListButtonEnabled) || !canTouch("checkbox_menu")) {
         return;
     }
-    run(phone, "tap checkbox_menu");
-    run(phone, "tap ui_button_equip");
+    Word::run(phone, "tap checkbox_menu");
+    Word::run(phone, "tap ui_button_equip");
     const auto isListReady = [] { return Screen().isReady("EquipmentList") || Screen().isReady("EquipmentDualList"); };
     phone.await("the log list", isListReady);
     const std::string list = Screen().isReady("EquipmentList") ? "EquipmentList" : "EquipmentDualList";
@@ -136,7 +136,7 @@ void tendLogs(Phone& phone) {
     for (const auto* log : GameDataManager::getInstance().getItemList(ItemType::Wood)) {
         const auto id = static_cast<std::uint32_t>(log->id());
         if (inventory().getItemState(ItemType::Wood, id).isNormal() && log->price() <= inventory().getFp()) {
-            run(phone, fmt::format("tap-text {} FP", log->price()));
+            Word::run(phone, fmt::format("tap-text {} FP", log->price()));
             agreeUntil(phone, list);
         }
     }

@@ -16,10 +16,6 @@ constexpr int MostAnswers = 10;
 
 }  // namespace
 
-void run(Phone& phone, const std::string& line) {
-    Word::run(phone, Line(line));
-}
-
 bool canTouch(const std::string& name) {
     return Screen().findWidget(name).has_value();
 }
@@ -30,7 +26,7 @@ void tapOk(Phone& phone) {
 }
 
 void settle(Phone& phone) {
-    run(phone, fmt::format("follow {}", SettleSeconds));
+    Word::run(phone, fmt::format("follow {}", SettleSeconds));
     if (!PlantScene::getRunning() || !Screen().dialogs().empty()) {
         for (int tries = 0; tries < MostSettlingTries && !Screen().isReady("PlantScene"); ++tries) {
             phone.pressBack();

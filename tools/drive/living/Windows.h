@@ -15,8 +15,6 @@ namespace drive::living {
 constexpr double GlanceSeconds = 0.5;
 constexpr double ReadingSeconds = 1;
 
-/// Plays one line of the script language.
-void run(Phone& phone, const std::string& line);
 /// Whether the widget of that name can be touched now.
 bool canTouch(const std::string& name);
 

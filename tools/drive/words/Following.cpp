@@ -31,7 +31,7 @@ const Finger* findFinger(const Screen& screen) {
 
 void obey(Phone& phone, const Finger& finger) {
     if (finger.getFingerType() == Finger::Type::Harvest) {
-        Word::run(phone, Line("sweep"));
+        Word::run(phone, "sweep");
     } else {
         phone.tap(finger.convertToWorldSpace({}));
     }

@@ -34,8 +34,8 @@ void sitForAWhile(Phone& phone) {
     for (double spent = 0; spent < FirstSittingSeconds && inventory().getNumberOfDevelopedEquipments() == 0;
          spent += QuickestFoodSeconds) {
         if (canTouch("checkbox_foodtime")) {
-            run(phone, "tap checkbox_foodtime");
-            run(phone, "tap radio_time_1");
+            Word::run(phone, "tap checkbox_foodtime");
+            Word::run(phone, "tap radio_time_1");
         }
         phone.wait(QuickestFoodSeconds);
         harvest(phone);
@@ -72,9 +72,9 @@ const Word playOn("play-on", [](Phone& phone, const Line& line) {
     const bool isResumed = line.count() > 1;
     Diary diary = isResumed ? Diary(line, 2) : Diary(Clock::now());
     int visit = isResumed ? line.integer(1) : 0;
-    run(phone, "start");
+    Word::run(phone, "start");
     if (!isResumed) {
-        run(phone, "follow");
+        Word::run(phone, "follow");
         noteMilestones(phone, diary);
         diary.note("tutorial_over", inventory().getSystemFlag(SystemFlag::TutorialFinished));
         sitForAWhile(phone);
@@ -85,7 +85,7 @@ const Word playOn("play-on", [](Phone& phone, const Line& line) {
         // Both logs at once, side by side, as soon as the game lets the phone lie on its side.
         if (inventory().getSystemFlag(SystemFlag::SecondLogAvailable) &&
             BaseScene::getScreenRect().width < BaseScene::getScreenRect().height) {
-            run(phone, fmt::format("resize {}", WideScreen));
+            Word::run(phone, fmt::format("resize {}", WideScreen));
             settle(phone);
         }
         cureMolds(phone);
@@ -111,7 +111,7 @@ const Word playOn("play-on", [](Phone& phone, const Line& line) {
             diary.closeDay(figures(), progress() != lastProgress);
             lastProgress = progress();
         }
-        run(phone, fmt::format("away {}", HoursAway[slot] * SecondsPerHour));
+        Word::run(phone, fmt::format("away {}", HoursAway[slot] * SecondsPerHour));
         if ((visit + 1) % VisitsPerRestart == 0) {
             phone.enterBackground();
             throw Restart{fmt::format("play-on {} {} {}", days, visit + 1, diary.words())};
