@@ -16,6 +16,7 @@ inline Inventory& inventory() {
     return Inventory::getInstance();
 }
 
+/// The whole game's kinds, logs and museum rooms, which the milestones count up to.
 constexpr int KindCount = 56;
 constexpr std::size_t LogCount = 6;
 constexpr int ThemeCount = 14;
