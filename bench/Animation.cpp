@@ -19,6 +19,9 @@ namespace {
 
 constexpr const char* LayoutPath = "anim/layout.bin";
 constexpr int SettlingFrames = 300;
+/// The phone's screen in pixels, which the frames are drawn for.
+constexpr int ScreenWidth = 640;
+constexpr int ScreenHeight = 1136;
 
 std::size_t allocations = 0;
 
@@ -42,7 +45,7 @@ void measureFrames(benchmark::State& state, engine::Node* node) {
     engine::Renderer renderer;
     const auto frame = [&] {
         stage.frames();
-        renderer.begin({0, 0, 640, 1136}, {0, 0, 640, 1136});
+        renderer.begin({0, 0, ScreenWidth, ScreenHeight}, {0, 0, ScreenWidth, ScreenHeight});
         stage.director.drawScene(renderer);
         renderer.discard();
     };

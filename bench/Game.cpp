@@ -5,49 +5,36 @@
 // A frame here is the game's update and the building of its draw list; sending the list to GL is left out, since
 // without a graphics card that is the rasteriser's work on the processor and says nothing of the game.
 
-#include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <CLI/CLI.hpp>
-#include <GLES2/gl2.h>
-#include <SDL.h>
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <malloc.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "Report.h"
-#include "app/GameApplication.h"
 #include "drive/Phone.h"
-#include "drive/Screen.h"
 #include "drive/Word.h"
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Node.h"
-#include "engine/scene/Scheduler.h"
 #include "engine/text/TextLayout.h"
 #include "foundation/save/GameStateManager.h"
+#include "game/Child.h"
+#include "game/FirstFrame.h"
+#include "game/FrameTimer.h"
+#include "game/Memory.h"
+#include "game/Trip.h"
 #include "platform/desktop/HostProgram.h"
 #include "scene/plant/PlantScene.h"
-#include "service/BuiltInService.h"
 
 using namespace engine;
-using Milliseconds = std::chrono::duration<double, std::milli>;
+using namespace bench;
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr double FrameMilliseconds = 1000.0 / drive::Phone::FramesPerSecond;
-constexpr double Megabyte = 1024.0 * 1024.0;
-constexpr PixelSize Portrait{640, 1136};
 constexpr int SteadyFrames = 600;
 constexpr int QuietFrames = 120;
 constexpr double SettlingSeconds = 3;
@@ -68,157 +55,6 @@ constexpr double StartRatio = 3;
 constexpr double SaveSpareMilliseconds = 1;
 constexpr double SpareMegabytes = 200;
 constexpr double NoGrowth = 0;
-
-constexpr const char* BareFlag = "--bare";
-constexpr const char* LaunchFlag = "--launch";
-constexpr const char* TourFlag = "--tour";
-
-double median(std::vector<double> samples) {
-    std::ranges::sort(samples);
-    return samples.empty() ? 0 : samples[samples.size() / 2];
-}
-
-double now() {
-    return Milliseconds(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// The frames
-
-/// Times every frame of the phone: its update, which the phone measures, and the draw list built here after it.
-class FrameTimer {
-public:
-    explicit FrameTimer(drive::Phone& phone) {
-        phone.setFrameWatch([this](std::chrono::nanoseconds update) { measure(update); });
-    }
-
-    /// Forgets the frames so far.
-    void restart() {
-        frames_.clear();
-        mostDrawCalls_ = 0;
-    }
-    double slowest() const { return frames_.empty() ? 0 : std::ranges::max(frames_); }
-    double median() const { return ::median(frames_); }
-    std::size_t mostDrawCalls() const { return mostDrawCalls_; }
-
-private:
-    void measure(std::chrono::nanoseconds update) {
-        const auto start = std::chrono::steady_clock::now();
-        Director& director = Director::getInstance();
-        const Size visible = director.getVisibleSize();
-        renderer_.begin(Rect::of({}, visible),
-                        {0, 0, static_cast<int>(visible.width), static_cast<int>(visible.height)},
-                        Renderer::Pass::Live);
-        director.drawScene(renderer_);
-        renderer_.discard();
-        frames_.push_back(Milliseconds(update + (std::chrono::steady_clock::now() - start)).count());
-        mostDrawCalls_ = std::max(mostDrawCalls_, renderer_.getDrawCallCount());
-    }
-
-    Renderer renderer_;
-    std::vector<double> frames_;
-    std::size_t mostDrawCalls_ = 0;
-};
-
-void play(drive::Phone& phone, const std::vector<const char*>& lines) {
-    for (const char* line : lines) {
-        try {
-            drive::Word::run(phone, drive::Line(line));
-        } catch (const drive::Failure& failure) {
-            throw drive::Failure("{}: {}\nOn screen: {}", line, failure.what(), drive::Screen().toJson());
-        }
-    }
-}
-
-/// Draws the screen through GL, so that its pictures and texts are decoded, rasterised and held as a player's would be.
-void rasterise() {
-    RenderTexture picture(Rect::of({}, Director::getInstance().getVisibleSize()));
-    Director::getInstance().drawScene(picture.getRenderer());
-    picture.takeImage();
-}
-
-// Memory
-
-struct Memory {
-    double residentMegabytes;
-    double allocatedMegabytes;
-    std::size_t nodes;
-};
-
-Memory measureMemory() {
-    long pages = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
-            resident = 0;
-        }
-        std::fclose(statm);
-    }
-    return {static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / Megabyte,
-            static_cast<double>(mallinfo2().uordblks) / Megabyte, Node::getLivingCount()};
-}
-
-/// The high-water mark of this process's own memory. The rusage figures start from the parent's, whatever the child
-/// does after its exec.
-double peakMegabytes() {
-    constexpr std::string_view Field = "VmHWM:";
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(Field)) {
-            return std::stod(line.substr(Field.size())) * 1024 / Megabyte;
-        }
-    }
-    throw drive::Failure("No {} in /proc/self/status", Field);
-}
-
-// The trip through every screen
-
-struct Visit {
-    const char* screen;
-    std::vector<const char*> opening;
-    std::vector<const char*> closing;
-};
-
-const std::vector<Visit> Trip = {
-    {"shop", {"tap button_item", "until ItemDialog"}, {"back", "until PlantScene"}},
-    {"encyclopedia", {"tap ui_s_button_02", "until LibraryFunglingListDialog"}, {"back", "until PlantScene"}},
-    {"museum", {"tap ui_s_button_03", "until MuseumScene", "wait 1"}, {"back", "until PlantScene"}},
-    {"quests", {"tap ui_s_button_04", "until RewardPanelDialog"}, {"back", "until PlantScene"}},
-    {"menu",
-     {"tap checkbox_menu", "until ui_button_setting_3"},
-     {"back", "until PlantScene", "expect-no ui_button_setting_3"}},
-    {"settings",
-     {"tap checkbox_menu", "tap ui_button_setting_3", "until SettingsDialog"},
-     {"tap button_cancel", "until PlantScene"}},
-    {"help",
-     {"tap checkbox_menu", "tap ui_button_setting_3", "tap button_help", "until-page Harvesting"},
-     {"tap web_button_01", "until SettingsDialog", "tap button_cancel", "until PlantScene"}},
-    {"equipment", {"tap checkbox_menu", "tap ui_button_equip", "until EquipmentList"}, {"back", "until PlantScene"}},
-    {"licence card", {"tap checkbox_menu", "tap ui_button_lc_2", "until LicenseCard"}, {"back", "until PlantScene"}},
-    {"index", {"tap checkbox_menu", "tap ui_button_lib", "until DaiZukan"}, {"tap button_cancel", "until PlantScene"}},
-    {"logs", {"tap checkbox_menu", "tap ui_button_fgl_1", "wait 0.5"}, {"tap button_cancel", "until PlantScene"}},
-};
-
-struct Slowest {
-    double milliseconds = 0;
-    std::string screen;
-};
-
-/// Each screen opened, rasterised and closed; the slowest frame of the openings.
-Slowest takeTrip(drive::Phone& phone, FrameTimer& frames) {
-    Slowest slowest;
-    for (const Visit& visit : Trip) {
-        frames.restart();
-        play(phone, visit.opening);
-        if (frames.slowest() > slowest.milliseconds) {
-            slowest = {frames.slowest(), visit.screen};
-        }
-        rasterise();
-        play(phone, visit.closing);
-    }
-    return slowest;
-}
-
-// The sections
 
 void measureQuietGarden(drive::Phone& phone) {
     phone.wait(SettlingSeconds);
@@ -289,36 +125,6 @@ void measureAutoSave(drive::Phone& phone, FrameTimer& frames) {
            Row::Judge::Ratio, WithinOneFrame});
 }
 
-/// Closes what the game has to say, such as a quest that was cleared on the way.
-void dismissMessages(drive::Phone& phone) {
-    constexpr int MostMessages = 50;
-    constexpr const char* ClosingButtons[] = {"button_ok", "ui_button_ok", "button_cancel", "ui_button_cancel"};
-    constexpr double ReadingSeconds = 1;
-    for (int message = 0; message < MostMessages; ++message) {
-        phone.wait(ReadingSeconds);
-        const drive::Screen screen;
-        if (screen.dialogs().empty()) {
-            break;
-        }
-        const auto close =
-            std::ranges::find_if(ClosingButtons, [&](const char* name) { return screen.findWidget(name).has_value(); });
-        if (close != std::end(ClosingButtons)) {
-            phone.tapWidget(*close);
-        } else {
-            phone.pressBack();
-        }
-    }
-    play(phone, {"until PlantScene"});
-}
-
-/// The second log beside the first in landscape, both full.
-void showTwoFullLogs(drive::Phone& phone) {
-    play(phone, {"tap ui_m_button_08:on_1", "wait 0.8", "resize 1366x768", "until PlantScene", "fill-log 0",
-                 "fill-log 1", "away 28800"});
-    dismissMessages(phone);
-    play(phone, {"expect-grown 0 27", "expect-grown 1 27"});
-}
-
 void measureTwoLogs(drive::Phone& phone, FrameTimer& frames) {
     showTwoFullLogs(phone);
     phone.wait(SettlingSeconds);
@@ -368,9 +174,9 @@ void writePlainly(const std::string& path, const GameStateKeeper::Image& bytes) 
 void reachLateGame(drive::Phone& phone) {
     play(phone, {"fill-museum"});
     for (int log = 0; log < LogCount; ++log) {
-        drive::Word::run(phone, drive::Line(fmt::format("find-kinds {}", log)));
+        drive::Word::run(phone, fmt::format("find-kinds {}", log));
     }
-    drive::Word::run(phone, drive::Line(fmt::format("stamp-quests {}", LateGameQuests)));
+    drive::Word::run(phone, fmt::format("stamp-quests {}", LateGameQuests));
     dismissMessages(phone);
 }
 
@@ -397,143 +203,22 @@ void measureSave(drive::Phone& phone) {
            median(plain), "ms", Row::Judge::Excess, SaveSpareMilliseconds});
 }
 
-// The processes
-
-struct Child {
-    double milliseconds = 0;  ///< from the spawn to the report
-    double peakMegabytes = 0;
-};
-
-/// Runs this program again with `flag`; it reports once its first frame is shown, or once its work is done.
-Child spawnSelf(const char* flag, const std::string& dataDirectory) {
-    int pipe[2];
-    if (::pipe(pipe) != 0) {
-        throw drive::Failure("No pipe");
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipe[0]);
-    const std::string self = fs::read_symlink("/proc/self/exe");
-    std::vector<std::string> args{self, flag, "--data=" + dataDirectory};
-    std::vector<char*> argv;
-    for (std::string& arg : args) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    const double start = now();
-    const int failed = posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipe[1]);
-    if (failed != 0) {
-        ::close(pipe[0]);
-        throw drive::Failure("Cannot start {}", self);
-    }
-    std::string said;
-    char buffer[256];
-    for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;) {
-        said.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(pipe[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    std::istringstream words(said);
-    Child result;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !(words >> result.milliseconds >> result.peakMegabytes)) {
-        throw drive::Failure("{} {} failed", self, flag);
-    }
-    result.milliseconds -= start;
-    return result;
-}
-
-/// What spawnSelf() reads: the time, and the memory's high-water mark.
-void reportToParent() {
-    fmt::print("{} {}\n", now(), peakMegabytes());
-    std::fflush(stdout);
-}
-
-/// The least that shows a frame: SDL, a window, a GL context, one clear and one swap.
-int showBareWindow() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        return EXIT_FAILURE;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Portrait.width,
-                                          Portrait.height, SDL_WINDOW_OPENGL);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
-        return EXIT_FAILURE;
-    }
-    glClear(GL_COLOR_BUFFER_BIT);
-    SDL_GL_SwapWindow(window);
-    reportToParent();
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return EXIT_SUCCESS;
-}
-
-/// The real game in a real window, which ends once its first frame is on screen.
-class FirstFrame : public Application {
-public:
-    bool applicationDidFinishLaunching() override {
-        if (!game_.applicationDidFinishLaunching()) {
-            return false;
-        }
-        // Posted work runs at the start of a frame, so the second frame's tells that the first has been shown.
-        Scheduler& scheduler = Director::getInstance().getScheduler();
-        scheduler.runOnMainThread([&scheduler] {
-            scheduler.runOnMainThread([] {
-                reportToParent();
-                Director::getInstance().end();
-            });
-        });
-        return true;
-    }
-    void applicationDidEnterBackground() override { game_.applicationDidEnterBackground(); }
-    void applicationWillEnterForeground() override { game_.applicationWillEnterForeground(); }
-    void applicationScreenSizeChanged(int width, int height) override {
-        game_.applicationScreenSizeChanged(width, height);
-    }
-
-private:
-    GameApplication game_;
-};
-
-/// As the game's own program starts, with its backup service.
-int launchGame(const std::string& dataDirectory) {
-    std::optional<service::BuiltInService> builtInService;
-    const std::string data = "--data=" + dataDirectory;
-    const char* const argv[] = {"funglings", data.c_str()};
-    return platform::runDesktopProgram(2, argv, [&] {
-        builtInService.emplace(fs::path(dataDirectory) / "service");
-        return std::make_unique<FirstFrame>();
-    });
-}
-
 void measureStart(const std::string& scratch) {
     std::vector<double> game;
     std::vector<double> bare;
     const std::string data = scratch + "/desktop";
     for (int time = 0; time < LaunchRepeats; ++time) {
-        game.push_back(spawnSelf(LaunchFlag, data).milliseconds);
-        bare.push_back(spawnSelf(BareFlag, data).milliseconds);
+        game.push_back(spawnSelf(ChildFlag::Launch, data).milliseconds);
+        bare.push_back(spawnSelf(ChildFlag::Bare, data).milliseconds);
     }
     print({"process start to the first frame, against a bare window", median(game), median(bare), "ms",
            Row::Judge::Ratio, StartRatio});
 }
 
-struct Options {
-    int trips = 200;
-    std::string child;
-    std::string dataDirectory;
-};
-
 void measurePeak(const std::string& scratch) {
-    print({"peak memory over every screen, against a bare window", spawnSelf(TourFlag, scratch + "/tour").peakMegabytes,
-           spawnSelf(BareFlag, scratch).peakMegabytes, "MB", Row::Judge::Excess, SpareMegabytes});
+    print({"peak memory over every screen, against a bare window",
+           spawnSelf(ChildFlag::Tour, scratch + "/tour").peakMegabytes,
+           spawnSelf(ChildFlag::Bare, scratch).peakMegabytes, "MB", Row::Judge::Excess, SpareMegabytes});
 }
 
 drive::Phone::Setup setUpPhone(const std::string& scratch) {
@@ -558,6 +243,12 @@ int tourEveryScreen(const std::string& scratch) {
     phone.enterBackground();
     return EXIT_SUCCESS;
 }
+
+struct Options {
+    int trips = 200;
+    std::string child;
+    std::string dataDirectory;
+};
 
 int measureAll(const Options& options) {
     std::string scratch = fs::temp_directory_path() / "funglings-bench-XXXXXX";
@@ -590,9 +281,9 @@ int main(int argc, char** argv) {
     Options options;
     CLI::App commandLine("Measures the game against its references.", "bench-Game");
     commandLine.add_option("--trips", options.trips, "Trips through every screen")->capture_default_str();
-    commandLine.add_flag(BareFlag, [&](std::int64_t) { options.child = BareFlag; })->group("");
-    commandLine.add_flag(LaunchFlag, [&](std::int64_t) { options.child = LaunchFlag; })->group("");
-    commandLine.add_flag(TourFlag, [&](std::int64_t) { options.child = TourFlag; })->group("");
+    commandLine.add_flag(ChildFlag::Bare, [&](std::int64_t) { options.child = ChildFlag::Bare; })->group("");
+    commandLine.add_flag(ChildFlag::Launch, [&](std::int64_t) { options.child = ChildFlag::Launch; })->group("");
+    commandLine.add_flag(ChildFlag::Tour, [&](std::int64_t) { options.child = ChildFlag::Tour; })->group("");
     commandLine.add_option("--data", options.dataDirectory)->group("");
     CLI11_PARSE(commandLine, argc, argv);
     log::setThreshold(log::Level::Warning);
@@ -602,13 +293,13 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     try {
-        if (options.child == BareFlag) {
+        if (options.child == ChildFlag::Bare) {
             return showBareWindow();
         }
-        if (options.child == LaunchFlag) {
+        if (options.child == ChildFlag::Launch) {
             return launchGame(options.dataDirectory);
         }
-        if (options.child == TourFlag) {
+        if (options.child == ChildFlag::Tour) {
             return tourEveryScreen(options.dataDirectory);
         }
         return measureAll(options);

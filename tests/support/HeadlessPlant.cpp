@@ -109,18 +109,22 @@ private:
     HeadlessView& view_;
 };
 
+constexpr float FigureSpacing = 50;
+constexpr float SlotRowY = 300;
+constexpr float MoldRowY = 200;
+
 void standInRow(std::span<Figure> figures, float y) {
     for (float x = 0; Figure & figure : figures) {
         figure.place = {x, y};
-        x += 50;
+        x += FigureSpacing;
     }
 }
 
 }  // namespace
 
 HeadlessView::HeadlessView() {
-    standInRow(slots, 300);
-    standInRow(molds, 200);
+    standInRow(slots, SlotRowY);
+    standInRow(molds, MoldRowY);
 }
 
 HeadlessPlant::HeadlessPlant(int plantIndex) {

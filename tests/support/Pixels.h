@@ -16,7 +16,8 @@ engine::RefPtr<engine::Texture> makeBlockTexture(const std::vector<std::vector<e
 
 /// Allows for the rounding of filters and blending.
 MATCHER_P(IsColor, expected, "is about " + testing::PrintToString(expected)) {
-    const auto isNear = [](int a, int b) { return std::abs(a - b) <= 3; };
+    constexpr int Tolerance = 3;
+    const auto isNear = [](int a, int b) { return std::abs(a - b) <= Tolerance; };
     return isNear(arg.r, expected.r) && isNear(arg.g, expected.g) && isNear(arg.b, expected.b) &&
            isNear(arg.a, expected.a);
 }

@@ -13,9 +13,19 @@ std::string bytesOf(std::initializer_list<T> values) {
 
 std::string steadyWave(short value, double seconds) {
     constexpr int Rate = 44100;
+    // One channel of 16-bit integers.
+    constexpr int BytesPerFrame = sizeof(short);
+    constexpr int BitsPerValue = 16;
+    constexpr short IntegerPcm = 1;
+    constexpr short Channels = 1;
+    constexpr int FormatBytes = 16;
+    // The header's bytes after the file's size field.
+    constexpr int HeaderBytesAfterSize = 36;
     const int frames = static_cast<int>(seconds * Rate);
-    std::string wave = "RIFF" + bytesOf({36 + 2 * frames}) + "WAVEfmt " + bytesOf({16}) + bytesOf<short>({1, 1}) +
-                       bytesOf({Rate, 2 * Rate}) + bytesOf<short>({2, 16}) + "data" + bytesOf({2 * frames});
+    std::string wave = "RIFF" + bytesOf({HeaderBytesAfterSize + BytesPerFrame * frames}) + "WAVEfmt " +
+                       bytesOf({FormatBytes}) + bytesOf<short>({IntegerPcm, Channels}) +
+                       bytesOf({Rate, BytesPerFrame * Rate}) + bytesOf<short>({BytesPerFrame, BitsPerValue}) + "data" +
+                       bytesOf({BytesPerFrame * frames});
     for (int i = 0; i < frames; ++i) {
         wave += bytesOf({value});
     }

@@ -21,6 +21,12 @@ constexpr int TicksPerFrame[] = {1, 4, 8, 15, 15, 15};
 constexpr int InputsPerDrawing = 50;
 constexpr int PauseFrames = 12;
 constexpr int GestureSteps = 3;
+/// How seldom, as one time in so many, the monkey does something out of its way.
+constexpr int HeldTapOneIn = 4;       ///< a tap stays down for a frame
+constexpr int KeyOneIn = 3;           ///< a text box gets a key, not a text
+constexpr int OfflineOneIn = 5;       ///< the phone has no network
+constexpr int AnyNodeOneIn = 3;       ///< it aims at any node, not at a widget
+constexpr int SecondFingerOneIn = 8;  ///< a tap uses the second finger
 
 constexpr PixelSize Screens[] = {{640, 1136}, {1136, 640}, {720, 1560}, {1366, 768}, {768, 1024}, {1024, 768}};
 constexpr double Absences[] = {0, 2, 90, 900, 4 * 3600, 86'400, 3 * 86'400, 400 * 86'400};
@@ -33,10 +39,6 @@ constexpr const char* Links[] = {
 
 EventDispatcher& input() {
     return Director::getInstance().getEventDispatcher();
-}
-
-bool liesIn(const Node* node, const Node* ancestor) {
-    return node && (node == ancestor || liesIn(node->getParent(), ancestor));
 }
 
 /// Fills a draw list and leaves it unrasterised.
@@ -89,7 +91,7 @@ void Monkey::act() {
 void Monkey::tapTarget() {
     const int finger = chooseFinger();
     press(finger, chooseTarget());
-    if (happensOnceIn(4)) {
+    if (happensOnceIn(HeldTapOneIn)) {
         phone_.frame();
     }
     lift(finger);
@@ -167,7 +169,7 @@ void Monkey::type() {
     }
     if (EditBox* box = EditBox::getFocused(); !box) {
         tapTarget();
-    } else if (happensOnceIn(3)) {
+    } else if (happensOnceIn(KeyOneIn)) {
         box->pressKey(static_cast<EditBox::Key>(between(0, static_cast<int>(EditBox::Key::Done))));
     } else {
         box->insertText(oneOf(Texts));
@@ -194,7 +196,7 @@ void Monkey::changeSurroundings() {
     using enum platform::ScriptedAdService::Outcome;
     static constexpr std::array Outcomes{Rewarded, Rewarded, Skipped, LoadFails, ShowFails};
     phone_.services().ads->outcome = oneOf(Outcomes);
-    phone_.services().activity->connected = !happensOnceIn(5);
+    phone_.services().activity->connected = !happensOnceIn(OfflineOneIn);
 }
 
 void Monkey::pause() {
@@ -230,7 +232,7 @@ void Monkey::runFrames(int most) {
 
 Vec2 Monkey::chooseTarget() {
     const Screen screen;
-    if (!screen.widgets().empty() && !happensOnceIn(3)) {
+    if (!screen.widgets().empty() && !happensOnceIn(AnyNodeOneIn)) {
         const Screen::Widget* widget = &oneOf(screen.widgets());
         // A second draw keeps the monkey from leaving every window as soon as it is open.
         if (!widget->enabled || widget->name == DialogBase::CancelButtonName) {
@@ -241,7 +243,7 @@ Vec2 Monkey::chooseTarget() {
     }
     std::vector<Node*> things;
     for (Node* node : screen.visible<Node>()) {
-        if (node->getChildren().empty() && (screen.dialogs().empty() || liesIn(node, screen.dialogs().back()))) {
+        if (node->getChildren().empty() && screen.isUncovered(*node)) {
             things.push_back(node);
         }
     }
@@ -255,7 +257,7 @@ Vec2 Monkey::choosePoint() {
 
 /// Most of the game listens to the first finger alone.
 int Monkey::chooseFinger() {
-    return happensOnceIn(8) ? 1 : 0;
+    return happensOnceIn(SecondFingerOneIn) ? 1 : 0;
 }
 
 bool Monkey::happensOnceIn(int times) {

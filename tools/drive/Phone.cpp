@@ -28,6 +28,7 @@ constexpr int FramesBetweenTextChecks = 12;
 constexpr int PressFrames = 2;
 constexpr double WidgetPatienceSeconds = 5;
 constexpr int PinchFrames = 20;
+constexpr std::int64_t MicrosecondsPerSecond = 1'000'000;
 
 Orientation orientationOf(PixelSize size) {
     return size.width < size.height ? Orientation::Portrait : Orientation::Landscape;
@@ -39,7 +40,7 @@ PixelSize heldAs(Orientation orientation, PixelSize size) {
 
 /// Counted from the start, so that sixty ticks make exactly one second.
 microseconds timeOf(std::int64_t ticks) {
-    return microseconds(ticks * 1'000'000 / Phone::FramesPerSecond);
+    return microseconds(ticks * MicrosecondsPerSecond / Phone::FramesPerSecond);
 }
 
 Director& director() {
@@ -226,7 +227,7 @@ void Phone::goAway(double seconds) {
 }
 
 void Phone::comeBackAfter(double seconds) {
-    Clock::advance(microseconds(std::llround(seconds * 1e6)));
+    Clock::advance(microseconds(std::llround(seconds * MicrosecondsPerSecond)));
     application_.applicationWillEnterForeground();
     frame();
 }

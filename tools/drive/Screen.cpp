@@ -115,6 +115,18 @@ Vec2 Screen::centerOf(const Node& node) {
     return (shown.isEmpty() ? box : shown).center();
 }
 
+bool Screen::isUncovered(const Node& node) const {
+    if (dialogs_.empty()) {
+        return true;
+    }
+    for (const Node* inside = &node; inside; inside = inside->getParent()) {
+        if (inside == dialogs_.back()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string Screen::sceneClass() const {
     const Scene* scene = Director::getInstance().getRunningScene();
     return scene ? classOf(*scene) : "";

@@ -39,6 +39,8 @@ public:
     const std::vector<engine::Node*>& dialogs() const { return dialogs_; }
     /// Null when nothing is open, or when the topmost thing is an overlay and no dialog.
     DialogBase* topDialog() const;
+    /// Whether nothing is open, or the node lies in the topmost thing that is.
+    bool isUncovered(const engine::Node& node) const;
     /// Whether the running scene, with nothing open over it, or the top dialog is of this class and takes input.
     bool isReady(const std::string& className) const;
 
@@ -67,7 +69,6 @@ public:
     /// The topmost visible part of a layout that has this name, or node of this class.
     engine::Node* findPart(const std::string& name) const;
 
-    std::size_t nodeCount() const { return nodeCount_; }
     /// One line.
     std::string toJson() const;
 

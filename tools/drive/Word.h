@@ -19,6 +19,7 @@ public:
 
     /// A Failure for an unknown word.
     static void run(Phone& phone, const Line& line);
+    static void run(Phone& phone, const std::string& line) { run(phone, Line(line)); }
 };
 
 }  // namespace drive

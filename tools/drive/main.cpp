@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* TimeFormat = "%Y-%m-%dT%H:%M:%SZ";
+constexpr const char* DefaultClock = "2030-01-31T12:00:00Z";
 constexpr const char* FailureScreenshot = "failure.png";
 
 struct Options {
@@ -33,7 +34,7 @@ struct Options {
     std::string size = "640x1136";
     std::string language = "en";
     std::uint32_t seed = 1;
-    std::string clock = "2030-01-31T12:00:00Z";
+    std::string clock = DefaultClock;
     bool verbose = false;
     int linesDone = 0;
     std::string pendingLine;
@@ -43,7 +44,7 @@ struct Options {
 engine::Clock::TimePoint parseTime(const std::string& text) {
     std::tm fields{};
     if (!(std::istringstream(text) >> std::get_time(&fields, TimeFormat))) {
-        throw Failure("'{}' is not a time like 2030-01-31T12:00:00Z", text);
+        throw Failure("'{}' is not a time like {}", text, DefaultClock);
     }
     return engine::Clock::TimePoint(std::chrono::seconds(timegm(&fields)));
 }

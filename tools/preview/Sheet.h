@@ -8,6 +8,7 @@
 
 namespace preview {
 
+/// How a contact sheet frames, scales and lays out its subjects.
 struct SheetOptions {
     std::optional<float> scale;        ///< pixels to a point; none: 1, or what fits a cell when there are several
     std::optional<engine::Rect> area;  ///< of each subject's own space; none: all that it draws

@@ -4,6 +4,7 @@
 
 namespace bake {
 
+/// Two numbers, x and y: a point, a size or a scale.
 struct Pair {
     /// Reads [x, y], or one number for both.
     static Pair read(const Yaml& source);

@@ -13,6 +13,10 @@ constexpr double DefaultLoudness = -20;
 constexpr double LoudnessWindowSeconds = 0.1;  // about as long as the ear takes to judge a short sound
 constexpr double HighestPeak = -6;             // leaves room for the music and for other effects
 constexpr double LongestSeconds = 5;
+/// Notes are told from A4, the pitch that instruments tune to.
+constexpr double ConcertAHertz = 440;
+constexpr int ConcertAOctave = 4;
+constexpr int SemitonesPerOctave = 12;
 
 struct Overtone {
     double ratio;
@@ -49,7 +53,7 @@ double readNote(const Yaml& note) {
     }
     const int accidental = (parts[2] == "#") - (parts[2] == "b");
     const int fromA = static_cast<int>(Octave.find(parts.str(1))) - static_cast<int>(Octave.find('A'));
-    return 12 * (std::stoi(parts[3]) - 4) + fromA + accidental;
+    return SemitonesPerOctave * (std::stoi(parts[3]) - ConcertAOctave) + fromA + accidental;
 }
 
 /// Keeps the band of a signal around a frequency that may move.
@@ -57,7 +61,9 @@ class BandPass {
 public:
     double operator()(double in, double hertz) {
         constexpr double Damping = 0.5;
-        const double g = std::tan(Tau / 2 * std::min(hertz / Samples::Rate, 0.45));
+        // The filter grows unstable as its frequency nears half the rate.
+        constexpr double HighestShareOfRate = 0.45;
+        const double g = std::tan(Tau / 2 * std::min(hertz / Samples::Rate, HighestShareOfRate));
         const double band = (band_ + g * (in - low_)) / (1 + g * (g + Damping));
         low_ += 2 * g * band;
         band_ = 2 * band - band_;
@@ -106,7 +112,7 @@ private:
         double phase = 0;
         for (std::size_t frame = 0; frame < out.size(); ++frame) {
             const double time = static_cast<double>(frame) / Samples::Rate;
-            const double hertz = 440 * std::exp2((note + detune(time)) / 12);
+            const double hertz = ConcertAHertz * std::exp2((note + detune(time)) / SemitonesPerOctave);
             phase += Tau * hertz / Samples::Rate;
             double value = 0;
             if (overtones_.empty()) {
@@ -137,8 +143,9 @@ private:
         if (time < attack_) {
             return 0.5 - 0.5 * std::cos(Tau / 2 * time / attack_);
         }
+        constexpr double Fading = 2.5;  // how far an overtone of decay 1 falls over the note, in powers of e
         const double progress = (time - attack_) / (length_ - attack_);
-        return std::exp(-2.5 * decay * progress) * (1 - progress);
+        return std::exp(-Fading * decay * progress) * (1 - progress);
     }
 
     std::vector<Overtone> overtones_;
@@ -154,6 +161,7 @@ private:
 
 /// A few ever softer repeats at uneven distances, like a room with glass walls.
 void addEcho(std::vector<float>& mix, double amount) {
+    constexpr double Softening = 0.6;  // of each repeat against the one before
     const std::vector<float> dry = mix;
     for (const double delay : {0.071, 0.127, 0.199, 0.293}) {
         const std::size_t offset = Samples::framesIn(delay);
@@ -161,7 +169,7 @@ void addEcho(std::vector<float>& mix, double amount) {
         for (std::size_t i = 0; i < dry.size(); ++i) {
             mix[offset + i] += static_cast<float>(amount * dry[i]);
         }
-        amount *= 0.6;
+        amount *= Softening;
     }
 }
 

@@ -10,6 +10,14 @@ namespace {
 
 constexpr double Radians = std::numbers::pi / 180;
 constexpr std::int64_t LargestLoopBound = 10000;
+/// Seeds are told apart to a thousandth.
+constexpr double SeedsPerUnit = 1000;
+/// One more than the largest number that std::mt19937 draws.
+constexpr double GeneratorRange = 0x1p32;
+/// The most digits that `$(value:N)` pads a number to.
+constexpr std::int64_t MostPaddedDigits = 20;
+/// Results are rounded to millionths, so that sums of decimals print as they read.
+constexpr double Resolution = 1e6;
 
 using Arguments = std::vector<Yaml>;
 
@@ -19,7 +27,8 @@ bool isNameCharacter(char c) {
 
 /// The same number from 0 up to 1 for the same seed, on every machine.
 double scatter(double seed) {
-    return static_cast<double>(std::mt19937(static_cast<std::uint32_t>(std::llround(seed * 1000)))()) / 0x1p32;
+    return static_cast<double>(std::mt19937(static_cast<std::uint32_t>(std::llround(seed * SeedsPerUnit)))()) /
+           GeneratorRange;
 }
 
 std::string mixColors(const Arguments& arguments) {
@@ -49,7 +58,7 @@ public:
         expect("(");
         Yaml value = binary(0);
         if (accept(":")) {
-            const auto digits = Yaml::scalar(name(), where_).integer(0, 20);
+            const auto digits = Yaml::scalar(name(), where_).integer(0, MostPaddedDigits);
             value = Yaml::scalar(fmt::format("{:0{}}", value.integer(), digits), where_);
         }
         expect(")");
@@ -188,7 +197,7 @@ private:
             throw Error(where_, "the expression does not give a number");
         }
         // Adding zero drops the sign of a negative zero.
-        return Yaml::scalar(fmt::format("{:.12g}", std::round(value * 1e6) / 1e6 + 0.0), where_);
+        return Yaml::scalar(fmt::format("{:.12g}", std::round(value * Resolution) / Resolution + 0.0), where_);
     }
 
     Yaml truth(bool value) const { return Yaml::scalar(value ? "true" : "false", where_); }

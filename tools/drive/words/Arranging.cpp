@@ -75,7 +75,7 @@ const Word expectFlag("expect-flag", [](Phone&, const Line& line) {
 
 const Word expectPoints("expect-points", [](Phone&, const Line& line) {
     const int points = inventory().getFp();
-    if (points < line.number(0) || points > line.number(1, line.number(0))) {
+    if (!line.isInRange(0, points)) {
         throw Failure("The player has {} points", points);
     }
 });

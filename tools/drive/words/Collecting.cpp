@@ -40,9 +40,11 @@ bool isInCenter(const std::string& text) {
 
 void turnPage(Phone& phone, float direction) {
     constexpr float Reach = 120;
+    constexpr double SwipeSeconds = 0.1;
+    constexpr double SettleSeconds = 0.4;
     const Vec2 middle = BaseScene::getFullScreenCenter();
-    phone.drag({middle, middle - Vec2{direction * Reach, 0}}, 0.1);
-    phone.wait(0.4);
+    phone.drag({middle, middle - Vec2{direction * Reach, 0}}, SwipeSeconds);
+    phone.wait(SettleSeconds);
 }
 
 const Word findKinds("find-kinds", [](Phone&, const Line& line) {

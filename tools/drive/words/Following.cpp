@@ -23,21 +23,15 @@ double secondsSince(Clock::TimePoint time) {
     return std::chrono::duration<double>(Clock::now() - time).count();
 }
 
-bool liesIn(const Node* node, const Node* ancestor) {
-    return node && (node == ancestor || liesIn(node->getParent(), ancestor));
-}
-
 /// Null when it points at nothing, or at something that a dialog covers.
 const Finger* findFinger(const Screen& screen) {
     const auto fingers = screen.visible<Finger>();
-    const bool isInReach =
-        !fingers.empty() && (screen.dialogs().empty() || liesIn(fingers[0], screen.dialogs().back()));
-    return isInReach ? fingers[0] : nullptr;
+    return !fingers.empty() && screen.isUncovered(*fingers[0]) ? fingers[0] : nullptr;
 }
 
 void obey(Phone& phone, const Finger& finger) {
     if (finger.getFingerType() == Finger::Type::Harvest) {
-        Word::run(phone, Line("sweep"));
+        Word::run(phone, "sweep");
     } else {
         phone.tap(finger.convertToWorldSpace({}));
     }

@@ -20,6 +20,7 @@ constexpr double SecondsPerSlot = 0.05;
 constexpr Vec2 TouchOffset{0, 8};
 /// How far above the finger the shovel drops, in the device's points.
 constexpr float ShovelLift = 50;
+constexpr double ShovelSeconds = 0.5;
 
 const PlantScene::Logs& logs() {
     const PlantScene* scene = PlantScene::getRunning();
@@ -78,7 +79,7 @@ const Word tapSlot("tap-slot", [](Phone& phone, const Line& line) { phone.tap(po
 
 const Word dragSlot("drag-slot", [](Phone& phone, const Line& line) {
     const Vec2 end = pointOf(placeOf(line, 2)) - Vec2{0, VersionUtils::pointsToPixels(ShovelLift)};
-    phone.drag({pointOf(placeOf(line, 0)), end}, 0.5);
+    phone.drag({pointOf(placeOf(line, 0)), end}, ShovelSeconds);
 });
 
 const Word fillLog("fill-log", [](Phone& phone, const Line& line) {
@@ -99,7 +100,7 @@ const Word expectGrown("expect-grown", [](Phone&, const Line& line) {
     for (int slot = 0; slot < PlantLogic::SlotCount; ++slot) {
         grown += log.getFungling(slot).isAdultOrDry();
     }
-    if (grown < line.number(1) || grown > line.number(2, line.number(1))) {
+    if (!line.isInRange(1, grown)) {
         throw Failure("{} are grown", grown);
     }
 });

@@ -59,14 +59,14 @@ const ModScrollView& topmostList() {
 
 const Word expectScrolled("expect-scrolled", [](Phone&, const Line& line) {
     const float distance = std::round(topmostList().getContentOffset().y - topmostList().minContainerOffset().y);
-    if (distance < line.number(0) || distance > line.number(1, line.number(0))) {
+    if (!line.isInRange(0, distance)) {
         throw Failure("The list is {} points from its top", distance);
     }
 });
 
 const Word expectCells("expect-cells", [](Phone&, const Line& line) {
     const auto count = static_cast<double>(topmostList().getContainer()->getChildren().size());
-    if (count < line.number(0) || count > line.number(1, line.number(0))) {
+    if (!line.isInRange(0, count)) {
         throw Failure("The list holds {} cells", count);
     }
 });

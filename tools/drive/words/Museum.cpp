@@ -12,6 +12,9 @@ namespace drive {
 namespace {
 
 constexpr double PatienceSeconds = 10;
+/// A swipe across a third of the screen's width walks one room on.
+constexpr int SwipesPerScreenWidth = 3;
+constexpr double SwipeSeconds = 0.1;
 
 bool isMuseumReady() {
     const auto* museum = dynamic_cast<const MuseumScene*>(BaseScene::getRunning());
@@ -45,8 +48,9 @@ const Word walk("walk", [](Phone& phone, const Line& line) {
     awaitMuseum(phone);
     for (int left = std::abs(rooms); left > 0; --left) {
         const engine::Vec2 from = BaseScene::getFullScreenCenter();
-        const float reach = BaseScene::getScreenRect().width / (rooms > 0 ? -3 : 3);
-        phone.drag({from, from + engine::Vec2{reach, 0}}, 0.1);
+        const float reach =
+            BaseScene::getScreenRect().width / (rooms > 0 ? -SwipesPerScreenWidth : SwipesPerScreenWidth);
+        phone.drag({from, from + engine::Vec2{reach, 0}}, SwipeSeconds);
         awaitMuseum(phone);
     }
 });

@@ -51,8 +51,12 @@ void finishAllScripts(std::optional<int> except = {}) {
             ids.push_back(script->id());
         }
     }
+    // The script manager's saved fields, in their order: idle, in no script, at its first command, with no target
+    // and no result, and the scripts that are over.
+    constexpr int Idle = static_cast<int>(ScriptManager::State::Idle);
+    constexpr int None = -1;
     msgpack::zone zone;
-    msgpack::object(std::tuple(0, -1, 0, -1, 0, ids), zone).convert(ScriptManager::getInstance());
+    msgpack::object(std::tuple(Idle, None, 0, None, 0, ids), zone).convert(ScriptManager::getInstance());
 }
 
 void openAllFeatures() {

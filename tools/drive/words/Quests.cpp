@@ -164,7 +164,7 @@ const Word assist("assist", [](Phone& phone, const Line& line) {
     for (int left = line.integer(0); left > 0; --left) {
         for (const char* step : {"tap ui_s_button_01", "tap button_ok", "until PlayRewardedVideo", "tap button_ok",
                                  "wait 1", "away 900", "follow"}) {
-            Word::run(phone, Line(step));
+            Word::run(phone, step);
         }
     }
 });

@@ -26,10 +26,6 @@ constexpr double GlanceSeconds = 0.5;
 /// The back key leaves a mode, then closes a panel, then asks whether to leave.
 constexpr int MostBackPresses = 3;
 
-void run(Phone& phone, const std::string& line) {
-    Word::run(phone, Line(line));
-}
-
 bool isAtRest() {
     return Screen().isReady("PlantScene");
 }
@@ -47,12 +43,12 @@ void returnToGrowingScene(Phone& phone) {
         }
         const Screen screen;
         if (screen.dialogs().empty() && screen.sceneClass() == "TitleScene") {
-            run(phone, "start");
+            Word::run(phone, "start");
         } else if (step % 2 == 0) {
             phone.pressBack();
             phone.wait(GlanceSeconds);
         } else {
-            run(phone, fmt::format("follow {}", GlanceSeconds));
+            Word::run(phone, fmt::format("follow {}", GlanceSeconds));
         }
     }
 }
