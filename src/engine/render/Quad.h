@@ -38,10 +38,4 @@ struct Quad {
     void setZ(float z) { topLeft.z = bottomLeft.z = topRight.z = bottomRight.z = z; }
 };
 
-/// The vertex colour that tints and fades a premultiplied texture.
-inline Color4 premultiply(Color3 color, uint8_t opacity) {
-    const auto scale = [&](int channel) { return static_cast<uint8_t>((channel * opacity + 127) / 255); };
-    return {scale(color.r), scale(color.g), scale(color.b), opacity};
-}
-
 }  // namespace engine
