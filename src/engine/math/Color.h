@@ -4,6 +4,7 @@
 
 namespace engine {
 
+/// A colour as bytes of red, green and blue. Color4 adds the opacity.
 struct Color3 {
     std::uint8_t r = 0;
     std::uint8_t g = 0;

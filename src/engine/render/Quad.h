@@ -4,6 +4,7 @@
 
 namespace engine {
 
+/// One corner of a quad, laid out as the graphics card reads it.
 struct Vertex {
     float x = 0;
     float y = 0;

@@ -53,7 +53,6 @@ Node::~Node() {
 }
 
 void Node::setRotation(float degrees) {
-    rotation_ = degrees;
     cosine_ = std::cos(toRadians(degrees));
     sine_ = std::sin(toRadians(degrees));
 }

@@ -182,7 +182,6 @@ private:
     Vec2 scale_{1, 1};
     Vec2 anchor_;
     Size contentSize_;
-    float rotation_ = 0;
     float cosine_ = 1;
     float sine_ = 0;
 
