@@ -48,6 +48,7 @@ constexpr std::array FragmentBodies = {
     "vec4 c = texel * tint; gl_FragColor = vec4(vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), c.a);",
     "gl_FragColor = vec4(mix(texel.rgb * tint.a, tint.rgb * texel.a, texCoordAndRate.z), tint.a * texel.a);",
 };
+static_assert(FragmentBodies.size() == ProgramCount);
 
 void attachShader(GLuint program, GLenum type, const char* source) {
     const GLuint shader = glCreateShader(type);
