@@ -1,19 +1,14 @@
 #include "animation/AnimationSpriteNode.h"
 
-#include <algorithm>
 #include <utility>
 
+#include "animation/AnimationPartUpdate.h"
 #include "animation/AssetPath.h"
 #include "animation/CustomSprite.h"
-#include "animation/effects/EffectCache.h"
 #include "animation/particles/EffectFactory.h"
 #include "animation/player/AnimationSpritePlayer.h"
 #include "engine/base/Log.h"
 #include "engine/events/Event.h"
-#include "engine/render/TextureCache.h"
-#include "foundation/Hash.h"
-#include "foundation/sound/SoundManager.h"
-#include "foundation/text/LocalizeManager.h"
 #include "schemas/AnimationFile_generated.h"
 
 using namespace engine;
@@ -27,7 +22,8 @@ constexpr std::string_view FallbackNestedAnimation = "normal";
 constexpr int MaxNestingDepth = 16;
 /// Leaves room for callers to put their own nodes between two parts.
 constexpr int ZOrderStep = 10;
-constexpr int WarmUpSteps = 300;
+/// Five seconds of frames, so that an endless effect is in full flow when it is first seen.
+constexpr int WarmUpFrames = 300;
 constexpr std::uint8_t LowestTouchableOpacity = 20;
 
 AnimationSpriteNode* createEmpty(const std::string& name) {
@@ -40,63 +36,6 @@ AnimationSpriteNode* createEmpty(const std::string& name) {
     builder.Finish(RKTLib::CreateAnimationFileDirect(builder, tree, textures, &noAnimations, nullptr, &noNames));
     const auto bytes = builder.GetBufferSpan();
     return AnimationSpriteNode::create(AnimationAsset::fromBytes(name, {bytes.begin(), bytes.end()}), {}, {});
-}
-
-/// The anchor is made up of this pass's changes alone: a coordinate that nothing sets counts as 0.
-void applyFlipsAndAnchor(Node& node, CustomSprite* sprite, const SpriteParam& param, DirtyFlag dirty) {
-    Vec2 anchor = hasAny(dirty, DirtyFlag::Cell) ? Vec2{param.anchorX, param.anchorY} : Vec2{};
-    bool isNeeded = hasAny(dirty, DirtyFlag::Cell | DirtyFlag::AnchorOffsetX | DirtyFlag::AnchorOffsetY);
-    if (sprite != nullptr && hasAny(dirty, DirtyFlag::FlipX)) {
-        sprite->setFlippedX((param.bits & FlippedXBit) != 0);
-        anchor.x = sprite->isFlippedX() ? 1 - param.anchorX : param.anchorX;
-        isNeeded = true;
-    }
-    if (sprite != nullptr && hasAny(dirty, DirtyFlag::FlipY)) {
-        sprite->setFlippedY((param.bits & FlippedYBit) != 0);
-        anchor.y = sprite->isFlippedY() ? 1 - param.anchorY : param.anchorY;
-        isNeeded = true;
-    }
-    if (isNeeded) {
-        node.setAnchorPoint({anchor.x + param.anchorOffsetX, anchor.y + param.anchorOffsetY});
-    }
-}
-
-void applyLook(Node& node, CustomSprite* sprite, const SpriteParam& param, DirtyFlag dirty) {
-    if (hasAny(dirty, DirtyFlag::Opacity)) {
-        node.setOpacity(toByte(param.opacity * 255));
-    }
-    if (hasAny(dirty, DirtyFlag::Visible)) {
-        node.setVisible((param.bits & HiddenBit) == 0);
-    }
-    if (hasAny(dirty, DirtyFlag::Color)) {
-        node.setColor({param.color.red, param.color.green, param.color.blue});
-        if (sprite != nullptr) {
-            sprite->setColorRate(static_cast<float>(param.colorRate) / 255);
-        }
-    }
-    applyFlipsAndAnchor(node, sprite, param, dirty);
-    if (sprite != nullptr && hasAny(dirty, DirtyFlag::Vertex)) {
-        sprite->setVertexOffset(param.vertex);
-    }
-}
-
-void playEvent(Node& node, const SpriteParam& param) {
-    if (param.effectEventHash != rktlib::EmptyHash) {
-        if (Node* effect = EffectCache::getInstance().createEffect(param.effectEventHash, true)) {
-            effect->setPosition(effect->getPosition() + node.getAnchorPointInPoints());
-            node.addChild(effect);
-            dynamic_cast<Playable&>(*effect).start();
-        }
-    }
-    if (param.seEventHash != rktlib::EmptyHash) {
-        rktlib::SoundManager::getInstance().playSe(param.seEventHash);
-    }
-}
-
-void restartFiniteEffect(Node& node) {
-    if (auto* system = dynamic_cast<ParticleSystem*>(&node); system != nullptr && !system->isEndless()) {
-        system->resetSystem();
-    }
 }
 
 }  // namespace
@@ -142,7 +81,7 @@ bool AnimationSpriteNode::init(AnimationAsset::Ptr data, std::string directory, 
     player_ = std::make_unique<AnimationSpritePlayer>(std::move(data));
     player_->initSpriteParams(params_);
     player_->setInstanceEventCallback([this](int index) { restartNested(index, false); });
-    loadTextures();
+    textures_.load(*player_, directory_);
 
     parts_.reserve(params_.size());
     for (int index = 0; index < std::ssize(params_); ++index) {
@@ -153,13 +92,6 @@ bool AnimationSpriteNode::init(AnimationAsset::Ptr data, std::string directory, 
         attachPart(index, node);
     }
     return true;
-}
-
-void AnimationSpriteNode::loadTextures() {
-    for (const std::string_view name : player_->getTextureNames()) {
-        const std::string path = LocalizeManager::getInstance().getLocalizedFilePath(directory_ + std::string(name));
-        textures_.push_back({name, TextureCache::getInstance().addImage(path)});
-    }
 }
 
 Node* AnimationSpriteNode::createPart(int index, int nestingDepth) const {
@@ -204,7 +136,7 @@ void AnimationSpriteNode::warmUpEndlessEffects() {
             continue;
         }
         if (auto& system = static_cast<ParticleSystem&>(*getNode(index)); system.isEndless()) {
-            EffectFactory::warmUpParticleSystem(system, WarmUpSteps);
+            EffectFactory::warmUpParticleSystem(system, WarmUpFrames);
         }
     }
 }
@@ -375,12 +307,7 @@ void AnimationSpriteNode::cancelAllRemapCells() {
 }
 
 void AnimationSpriteNode::replaceTexture(std::string_view textureName, const std::string& newTexturePath) {
-    for (TextureSlot& slot : textures_) {
-        if (slot.name == textureName) {
-            slot.texture = TextureCache::getInstance().addImage(newTexturePath);
-            slot.isReplaced = true;
-        }
-    }
+    textures_.replace(textureName, newTexturePath);
 }
 
 void AnimationSpriteNode::setShader(ShaderUtils::ShaderType type) {
@@ -461,54 +388,11 @@ void AnimationSpriteNode::updateNodes() {
         if (dirty == DirtyFlag::None) {
             continue;
         }
-        Node& node = *parts_[index].node;
         CustomSprite* sprite = spriteAt(index);
         if (sprite != nullptr && hasAny(dirty, DirtyFlag::Cell)) {
-            applyCell(*sprite, param);
+            textures_.applyCell(*sprite, param, *player_);
         }
-        applyTransform(node, param, dirty);
-        applyLook(node, sprite, param, dirty);
-        if (hasAny(dirty, DirtyFlag::Event)) {
-            playEvent(node, param);
-        }
-        if (hasAny(dirty, DirtyFlag::RestartEffect)) {
-            restartFiniteEffect(node);
-        }
+        const Vec2 parentAnchor = param.parentIndex < 0 ? Vec2{} : getNode(param.parentIndex)->getAnchorPointInPoints();
+        AnimationPartUpdate::apply(*parts_[index].node, sprite, param, dirty, parentAnchor);
     }
-}
-
-void AnimationSpriteNode::applyTransform(Node& node, const SpriteParam& param, DirtyFlag dirty) const {
-    const Vec2 origin = param.parentIndex < 0 ? Vec2{} : getNode(param.parentIndex)->getAnchorPointInPoints();
-    if (hasAny(dirty, DirtyFlag::PositionX)) {
-        node.setPositionX(origin.x + param.x + param.positionOffsetX);
-    }
-    if (hasAny(dirty, DirtyFlag::PositionY)) {
-        node.setPositionY(origin.y + param.y + param.positionOffsetY);
-    }
-    if (hasAny(dirty, DirtyFlag::ScaleX)) {
-        node.setScaleX(param.scaleX);
-    }
-    if (hasAny(dirty, DirtyFlag::ScaleY)) {
-        node.setScaleY(param.scaleY);
-    }
-    if (hasAny(dirty, DirtyFlag::Rotation)) {
-        node.setRotation(param.rotation);
-    }
-}
-
-void AnimationSpriteNode::applyCell(CustomSprite& sprite, const SpriteParam& param) const {
-    if (param.textureName.empty()) {
-        sprite.setVisible(false);
-        return;
-    }
-    const TextureSlot& slot = textures_[param.textureIndex];
-    Rect rect = param.rect;
-    if (slot.isReplaced && slot.texture) {
-        const Size authored = player_->getTextureSize(param.textureIndex);
-        const float ratioX = slot.texture->getContentSize().width / std::max(authored.width, 1.0f);
-        const float ratioY = slot.texture->getContentSize().height / std::max(authored.height, 1.0f);
-        rect = {rect.x * ratioX, rect.y * ratioY, rect.width * ratioX, rect.height * ratioY};
-    }
-    sprite.setTexture(slot.texture.get());
-    sprite.setTextureRect(rect);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "animation/AnimationSpriteParams.h"
+#include "animation/AnimationTextures.h"
 #include "animation/CheckedAsset.h"
 #include "animation/ShaderUtils.h"
 #include "engine/scene/Node.h"
@@ -16,7 +17,6 @@ class AnimationSpritePlayer;
 class CustomSprite;
 
 namespace engine {
-class Texture;
 struct Touch;
 }  // namespace engine
 
@@ -126,12 +126,6 @@ private:
         DirtyFlag mask = DirtyFlag::None;
     };
 
-    struct TextureSlot {
-        std::string_view name;
-        engine::RefPtr<engine::Texture> texture;
-        bool isReplaced = false;
-    };
-
     template <class T>
     T* checked(engine::Node* found, std::string_view name) {
         T* typed = dynamic_cast<T*>(found);
@@ -139,7 +133,6 @@ private:
     }
     engine::Node& standIn(std::string_view name, const engine::Node* found, bool isAnimation);
 
-    void loadTextures();
     engine::Node* createPart(int index, int nestingDepth) const;
     void attachPart(int index, engine::Node* node);
     void warmUpEndlessEffects();
@@ -151,13 +144,11 @@ private:
     void restartNested(int index, bool recursive);
     void resetNestedParts();
     void updateNodes();
-    void applyTransform(engine::Node& node, const SpriteParam& param, DirtyFlag dirty) const;
-    void applyCell(CustomSprite& sprite, const SpriteParam& param) const;
 
     std::unique_ptr<AnimationSpritePlayer> player_;
     std::vector<SpriteParam> params_;
     std::vector<Part> parts_;
-    std::vector<TextureSlot> textures_;
+    AnimationTextures textures_;
     std::string directory_;
     engine::RefPtr<engine::Node> spriteStandIn_;
     engine::RefPtr<engine::Node> animationStandIn_;

@@ -12,7 +12,6 @@ public:
 
     /// 0 shows the picture, 1 its silhouette in the sprite's colour.
     void setColorRate(float rate) { setPositionZ(rate); }
-    float getColorRate() const { return getPositionZ(); }
 
     /// Lasts until the picture, a flip or the colour rate is set again.
     void setVertexOffset(const AnimationSpriteParams::VertexParam& offsets) { setCornerOffsets(offsets); }

@@ -6,8 +6,10 @@
 
 namespace platform {
 
+/// The kinds of banner a device can show.
 enum class BannerType { Standard, Smart };
 
+/// A banner's size, in the device's pixels.
 struct AdSize {
     int width = 0;
     int height = 0;

@@ -2,6 +2,7 @@
 
 namespace platform {
 
+/// The shape of the screen, or of the picture on it.
 enum class Orientation { Portrait, Landscape };
 
 /// Which shapes of the screen the game allows at the moment.

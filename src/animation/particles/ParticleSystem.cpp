@@ -17,13 +17,22 @@ constexpr int ColorChannels = 4;
 /// After the animations, which move and restart the emitters.
 constexpr int UpdatePriority = 1;
 constexpr float ShortestLength = 2e-37f;
+/// A particle's rotation is clockwise from straight up; a direction's angle is counter-clockwise from the right.
+constexpr float UpFromRightDegrees = 90;
+
+/// One step of a linear congruential generator: cheap, and even enough for sparks.
+constexpr std::uint32_t SpreadMultiplier = 134775813U;
+constexpr std::uint32_t SpreadIncrement = 1;
+/// The low bits of the state that a draw reads, and half their range, which maps them onto -1 to 1.
+constexpr std::uint32_t SpreadBits = 0x7FFF;
+constexpr float HalfSpreadRange = 16384;
 
 /// The draws of one batch of births.
 class Spread {
 public:
     float operator()(Varied value) {
-        seed_ = seed_ * 134775813U + 1;
-        return value.base + value.variance * (static_cast<float>(seed_ & 32767U) / 16384 - 1);
+        seed_ = seed_ * SpreadMultiplier + SpreadIncrement;
+        return value.base + value.variance * (static_cast<float>(seed_ & SpreadBits) / HalfSpreadRange - 1);
     }
 
 private:
@@ -165,7 +174,8 @@ void ParticleSystem::addParticles(int count) {
         particles_[DirX][i] = std::cos(angle) * speed;
         particles_[DirY][i] = std::sin(angle) * speed;
         if (e.rotationIsDir) {
-            particles_[Rotation][i] = 90 - engine::toDegrees(std::atan2(particles_[DirY][i], particles_[DirX][i]));
+            particles_[Rotation][i] =
+                UpFromRightDegrees - engine::toDegrees(std::atan2(particles_[DirY][i], particles_[DirX][i]));
         }
     }
 }

@@ -77,9 +77,10 @@ void QuadParticleSystem::updateColors() {
         const float alpha = particles[ColorA][i];
         const float fade = particles[LifeFactor][i];
         const auto channel = [&](int property) {
-            return engine::toByte(particles[property][i] * alpha * 255 * (fadesColor ? fade : 1));
+            return engine::toByte(particles[property][i] * alpha * engine::FullChannel * (fadesColor ? fade : 1));
         };
-        quads_[i].setColor({channel(ColorR), channel(ColorG), channel(ColorB), engine::toByte(alpha * 255 * fade)});
+        quads_[i].setColor(
+            {channel(ColorR), channel(ColorG), channel(ColorB), engine::toByte(alpha * engine::FullChannel * fade)});
     }
 }
 

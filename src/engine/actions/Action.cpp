@@ -130,7 +130,7 @@ ActionPtr fadeTo(float seconds, std::uint8_t opacity) {
 }
 
 ActionPtr fadeIn(float seconds) {
-    return fadeTo(seconds, 255);
+    return fadeTo(seconds, FullChannel);
 }
 
 ActionPtr fadeOut(float seconds) {
@@ -159,10 +159,6 @@ ActionPtr removeSelf() {
 
 ActionPtr easeOut(ActionPtr action, float rate) {
     return std::make_unique<Ease>(std::move(action), 1 / rate);
-}
-
-ActionPtr easeIn(ActionPtr action, float rate) {
-    return std::make_unique<Ease>(std::move(action), rate);
 }
 
 ActionPtr sequence(std::vector<ActionPtr> steps) {

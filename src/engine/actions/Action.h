@@ -46,8 +46,6 @@ ActionPtr removeSelf();
 
 /// Runs the action with its progress t bent to t^(1 / rate): quick at first for a rate above 1.
 ActionPtr easeOut(ActionPtr action, float rate);
-/// Runs the action with its progress t bent to t^rate.
-ActionPtr easeIn(ActionPtr action, float rate);
 
 /// One after another. Steps that are due in the same frame all run, even if one of them removes the node.
 ActionPtr sequence(std::vector<ActionPtr> steps);

@@ -27,7 +27,6 @@ public:
 
     /// Switching input off cancels the touches in progress. Custom events are not input.
     void setInputEnabled(bool enabled);
-    bool isInputEnabled() const { return inputEnabled_; }
 
 private:
     struct ActiveTouch {

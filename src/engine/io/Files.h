@@ -9,8 +9,10 @@
 
 namespace engine {
 
+/// The contents of a file, or of anything that travels as bytes.
 using Bytes = std::vector<std::uint8_t>;
 
+/// Views of the same memory as bytes and as text.
 inline std::span<const std::uint8_t> asBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }

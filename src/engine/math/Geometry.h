@@ -65,10 +65,6 @@ struct Rect {
     constexpr bool contains(Vec2 point) const {
         return point.x >= x && point.x <= right() && point.y >= y && point.y <= top();
     }
-    /// Touching edges count as meeting.
-    constexpr bool intersects(const Rect& other) const {
-        return x <= other.right() && other.x <= right() && y <= other.top() && other.y <= top();
-    }
     /// Has no width or no height when the two do not overlap.
     Rect intersection(const Rect& other) const;
     /// The smallest rectangle around both; an empty one adds nothing.

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+/// One request to the network, with the limits it runs under.
 struct HttpRequest {
     enum class Method { Get, Post };
 
@@ -24,6 +25,7 @@ struct HttpRequest {
     std::size_t answerLimit = 8 << 20;     ///< bytes; a longer answer is a failure
 };
 
+/// What came back for a request.
 struct HttpResponse {
     int status = 0;  ///< 0 when no whole answer came
     std::string body;

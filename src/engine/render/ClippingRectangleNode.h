@@ -10,7 +10,6 @@ class ClippingRectangleNode : public Node {
 public:
     static ClippingRectangleNode* create(const Rect& region = {});
 
-    const Rect& getClippingRegion() const { return region_; }
     void setClippingRegion(const Rect& region) { region_ = region; }
 
     void visit(Renderer& renderer, const Affine& parentToWorld) override;

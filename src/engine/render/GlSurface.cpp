@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/math/Color.h"
+
 namespace engine {
 namespace {
 
@@ -50,7 +52,7 @@ GlSurface::GlSurface(const std::string& title, PixelSize size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-        SDL_GL_SetAttribute(channel, 8);
+        SDL_GL_SetAttribute(channel, BitsPerChannel);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 

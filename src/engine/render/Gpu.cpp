@@ -10,6 +10,10 @@ namespace {
 
 enum Attribute : GLuint { PositionAttribute, ColorAttribute, TexCoordAttribute };
 
+constexpr int CornersPerQuad = 4;
+/// A quad's corners as two triangles: top-left, bottom-left, top-right, then bottom-right, top-right, bottom-left.
+constexpr std::array<int, 6> QuadTriangles = {0, 1, 2, 3, 2, 1};
+
 constexpr const char* VertexShader = R"(
 attribute vec3 position;
 attribute vec4 color;
@@ -44,6 +48,7 @@ constexpr std::array FragmentBodies = {
     "vec4 c = texel * tint; gl_FragColor = vec4(vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), c.a);",
     "gl_FragColor = vec4(mix(texel.rgb * tint.a, tint.rgb * texel.a, texCoordAndRate.z), tint.a * texel.a);",
 };
+static_assert(FragmentBodies.size() == ProgramCount);
 
 void attachShader(GLuint program, GLenum type, const char* source) {
     const GLuint shader = glCreateShader(type);
@@ -75,8 +80,8 @@ GLuint linkProgram(const char* fragmentBody) {
 std::vector<GLushort> makeQuadIndices() {
     std::vector<GLushort> indices;
     for (size_t quad = 0; quad < Gpu::MaxQuadsPerCall; ++quad) {
-        for (const int corner : {0, 1, 2, 3, 2, 1}) {
-            indices.push_back(quad * 4 + corner);
+        for (const int corner : QuadTriangles) {
+            indices.push_back(quad * CornersPerQuad + corner);
         }
     }
     return indices;
@@ -140,7 +145,7 @@ void Gpu::draw(const Material& material, size_t firstQuad, size_t quadCount, boo
     (material.texture ? material.texture : white_.get())->bind(reduced);
     applyBlend(material.blend);
     pointAttributesAt(firstQuad);
-    glDrawElements(GL_TRIANGLES, quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
+    glDrawElements(GL_TRIANGLES, quadCount * QuadTriangles.size(), GL_UNSIGNED_SHORT, nullptr);
 }
 
 }  // namespace engine

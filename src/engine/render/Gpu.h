@@ -40,7 +40,7 @@ private:
 
     Gpu();
 
-    std::array<LinkedProgram, 3> programs_;
+    std::array<LinkedProgram, ProgramCount> programs_;
     std::array<float, 4> projection_{};  ///< scale x, y and offset x, y from the world to clip space
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;

@@ -44,18 +44,13 @@ bool decodePng(std::string_view file, Image& image) {
     return png_image_finish_read(&png, nullptr, image.getPixels().data(), 0, nullptr);
 }
 
-Color4 premultiplied(Color4 pixel) {
-    const auto scale = [&](int channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
-    return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
-}
-
 Color4 straightened(Color4 pixel) {
     if (pixel.a == 0) {
         return {0, 0, 0, 0};
     }
     // Additive drawing can leave a channel above its alpha.
     const auto scale = [&](int channel) {
-        return static_cast<uint8_t>(std::min(255, (channel * 255 + pixel.a / 2) / pixel.a));
+        return static_cast<uint8_t>(std::min<int>(FullChannel, (channel * FullChannel + pixel.a / 2) / pixel.a));
     };
     return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
 }
@@ -88,8 +83,8 @@ std::optional<Image> Image::decode(std::string_view file) {
         return std::nullopt;
     }
     for (Color4& pixel : image.pixels_) {
-        if (pixel.a != 255) {
-            pixel = premultiplied(pixel);
+        if (pixel.a != FullChannel) {
+            pixel = premultiply(pixel.rgb(), pixel.a);
         }
     }
     return image;

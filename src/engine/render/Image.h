@@ -11,6 +11,7 @@
 
 namespace engine {
 
+/// The size of a picture or of the screen, in whole pixels.
 struct PixelSize {
     int width = 0;
     int height = 0;

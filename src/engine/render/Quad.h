@@ -4,6 +4,7 @@
 
 namespace engine {
 
+/// One corner of a quad, laid out as the graphics card reads it.
 struct Vertex {
     float x = 0;
     float y = 0;
@@ -37,11 +38,5 @@ struct Quad {
     void setColor(Color4 color) { topLeft.color = bottomLeft.color = topRight.color = bottomRight.color = color; }
     void setZ(float z) { topLeft.z = bottomLeft.z = topRight.z = bottomRight.z = z; }
 };
-
-/// The vertex colour that tints and fades a premultiplied texture.
-inline Color4 premultiply(Color3 color, uint8_t opacity) {
-    const auto scale = [&](int channel) { return static_cast<uint8_t>((channel * opacity + 127) / 255); };
-    return {scale(color.r), scale(color.g), scale(color.b), opacity};
-}
 
 }  // namespace engine

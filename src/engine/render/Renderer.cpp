@@ -93,7 +93,8 @@ void Renderer::submit(Color4 background) {
     gpu.beginPass(quads_, area_);
     const Viewport& viewport = clips_.front();
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    glClearColor(background.r / 255.0f, background.g / 255.0f, background.b / 255.0f, background.a / 255.0f);
+    const auto share = [](std::uint8_t channel) { return static_cast<float>(channel) / FullChannel; };
+    glClearColor(share(background.r), share(background.g), share(background.b), share(background.a));
     glClear(GL_COLOR_BUFFER_BIT);
 
     for (const Command& command : commands_) {

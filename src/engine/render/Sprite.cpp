@@ -12,10 +12,12 @@ Rect wholeOf(const Texture* texture) {
     return texture ? Rect::of({}, texture->getContentSize()) : Rect();
 }
 
-/// The four edges of the three slices along one axis.
+constexpr std::size_t SlicesPerAxis = 3;
+
+/// The edges of the slices along one axis.
 struct Cuts {
-    std::array<float, 4> position;
-    std::array<float, 4> texture;
+    std::array<float, SlicesPerAxis + 1> position;
+    std::array<float, SlicesPerAxis + 1> texture;
 };
 
 /// Cuts a length that shows `pictureLength` points, from texture coordinate `from` to `to`. The borders are given in
@@ -146,8 +148,8 @@ void Sprite::drawSlices(Renderer& renderer, const Affine& toWorld) const {
     const Cuts y = cut(size.height, rect_.height, quad_.bottomLeft.v, quad_.topRight.v, rect_.height - center_->top(),
                        center_->y, flippedY_);
     Quad slice = quad_;
-    for (size_t row = 0; row < 3; ++row) {
-        for (size_t column = 0; column < 3; ++column) {
+    for (size_t row = 0; row < SlicesPerAxis; ++row) {
+        for (size_t column = 0; column < SlicesPerAxis; ++column) {
             slice.setPositions(x.position[column], y.position[row], x.position[column + 1], y.position[row + 1]);
             slice.setTextureCoordinates(x.texture[column], y.texture[row], x.texture[column + 1], y.texture[row + 1]);
             renderer.addQuad({texture_.get(), program_}, slice, toWorld);

@@ -48,13 +48,11 @@ public:
     void setCenterRect(const Rect& center) { center_ = center; }
 
     /// The z of all four vertices (see Vertex::z). Parents have no say in it.
-    float getPositionZ() const { return quad_.topLeft.z; }
     void setPositionZ(float z);
 
     /// Moves the corners from their places, until the texture, rectangle, size, z or a flip changes.
     void setCornerOffsets(const CornerOffsets& offsets);
 
-    Program getProgram() const { return program_; }
     void setProgram(Program program) { program_ = program; }
 
     /// In node space. Its colour is that of the last drawing.

@@ -41,6 +41,7 @@ size_t Texture::getTotalBytes() {
 
 size_t Texture::getBytes() const {
     const size_t bytes = sizeof(Color4) * size_.width * size_.height;
+    // The smaller levels of a mipmap chain add up to a third of the largest.
     return hasMipmaps_ ? bytes + bytes / 3 : bytes;
 }
 

@@ -33,7 +33,6 @@ public:
     PixelSize getPixelSize() const { return size_; }
     /// In points.
     Size getContentSize() const { return {size_.width / ContentScaleFactor, size_.height / ContentScaleFactor}; }
-    bool hasPremultipliedAlpha() const { return true; }
 
     /// Makes the picture repeat in both directions where a rectangle reaches beyond it.
     void setRepeating(bool repeating) { repeating_ = repeating; }

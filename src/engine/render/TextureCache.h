@@ -19,8 +19,6 @@ public:
     /// Drops the textures that only the cache holds. Cheap enough for every frame.
     void removeUnusedTextures();
 
-    size_t getTextureCount() const { return textures_.size(); }
-
 private:
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
 };

@@ -42,7 +42,6 @@ public:
     /// While stopped, step() does nothing.
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
-    bool isAnimating() const { return animating_; }
     float getAnimationInterval() const { return animationInterval_; }
     void setAnimationInterval(float seconds) { animationInterval_ = seconds; }
 

@@ -16,10 +16,6 @@ Scheduler& scheduler() {
     return Director::getInstance().getScheduler();
 }
 
-std::uint8_t multiply(std::uint8_t a, std::uint8_t b) {
-    return static_cast<std::uint8_t>(a * b / 255);
-}
-
 bool isAction(const Task& task) {
     return task.kind == Task::Kind::Action;
 }
@@ -57,7 +53,6 @@ Node::~Node() {
 }
 
 void Node::setRotation(float degrees) {
-    rotation_ = degrees;
     cosine_ = std::cos(toRadians(degrees));
     sine_ = std::sin(toRadians(degrees));
 }
@@ -120,12 +115,12 @@ void Node::setCascadeOpacityEnabled(bool enabled) {
 void Node::refreshDisplayedColor() {
     Color4 displayed = color_;
     if (parent_ && parent_->cascadesColor_) {
-        displayed.r = multiply(displayed.r, parent_->displayed_.r);
-        displayed.g = multiply(displayed.g, parent_->displayed_.g);
-        displayed.b = multiply(displayed.b, parent_->displayed_.b);
+        displayed.r = multiplyChannels(displayed.r, parent_->displayed_.r);
+        displayed.g = multiplyChannels(displayed.g, parent_->displayed_.g);
+        displayed.b = multiplyChannels(displayed.b, parent_->displayed_.b);
     }
     if (parent_ && parent_->cascadesOpacity_) {
-        displayed.a = multiply(displayed.a, parent_->displayed_.a);
+        displayed.a = multiplyChannels(displayed.a, parent_->displayed_.a);
     }
     if (std::exchange(displayed_, displayed) != displayed) {
         refreshChildrenColors();
@@ -206,11 +201,6 @@ void Node::removeChildByTag(int tag) {
 
 Node* Node::getChildByTag(int tag) const {
     const auto found = std::ranges::find(children_, tag, [](Node* child) { return child->tag_; });
-    return found == children_.end() ? nullptr : found->get();
-}
-
-Node* Node::getChildByName(std::string_view name) const {
-    const auto found = std::ranges::find_if(children_, [&](Node* child) { return child->name_ == name; });
     return found == children_.end() ? nullptr : found->get();
 }
 
@@ -358,10 +348,6 @@ void Node::stopAllActions() {
 
 int Node::getNumberOfRunningActions() const {
     return countTasks(tasks_, isAction);
-}
-
-int Node::getNumberOfRunningActionsByTag(int tag) const {
-    return countTasks(tasks_, isActionTagged(tag));
 }
 
 void Node::addEventListener(RefPtr<EventListener> listener) {

@@ -53,7 +53,6 @@ public:
     void setScaleY(float y) { scale_.y = y; }
 
     /// Clockwise, in degrees.
-    float getRotation() const { return rotation_; }
     void setRotation(float degrees);
 
     /// As a share of the content size; (0, 0) at first.
@@ -112,12 +111,10 @@ public:
     const std::vector<RefPtr<Node>>& getChildren() const { return children_; }
     int getChildrenCount() const { return static_cast<int>(children_.size()); }
     Node* getChildByTag(int tag) const;
-    Node* getChildByName(std::string_view name) const;
 
     /// Children with a negative z order are drawn behind their parent.
     int getLocalZOrder() const { return zOrder_; }
     void setLocalZOrder(int zOrder);
-    int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
     const std::string& getName() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -152,7 +149,6 @@ public:
     void stopActionsByTag(int tag);
     void stopAllActions();
     int getNumberOfRunningActions() const;
-    int getNumberOfRunningActionsByTag(int tag) const;
 
     // Events
 
@@ -186,7 +182,6 @@ private:
     Vec2 scale_{1, 1};
     Vec2 anchor_;
     Size contentSize_;
-    float rotation_ = 0;
     float cosine_ = 1;
     float sine_ = 0;
 

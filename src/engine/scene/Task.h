@@ -25,7 +25,7 @@ struct Task : Ref {
     const Step step;
     Node* owner = nullptr;  ///< the task rests while its owner is off stage; without one it always runs
     std::string key;        ///< of a timer
-    int tag = -1;           ///< of an action
+    int tag = -1;           ///< of an action; -1 is Node::NoTag
     int priority = 0;       ///< of an update; lower runs earlier
     bool ended = false;
     bool queued = false;  ///< whether the scheduler holds it

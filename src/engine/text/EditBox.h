@@ -9,6 +9,7 @@ namespace engine {
 class EditBox;
 class Label;
 
+/// Hears what happens to an edit box's text. Each hook does nothing unless it is overridden.
 class EditBoxDelegate {
 public:
     virtual ~EditBoxDelegate() = default;

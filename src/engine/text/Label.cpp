@@ -12,15 +12,17 @@ constexpr float MaxRasterSide = 4096;
 constexpr float MinScale = 0.01f;
 /// How far a raster may be stretched while the label is still changing its scale.
 constexpr float MaxLaggingStretch = 1.3f;
+/// Scales closer than this share of each other rasterise alike.
+constexpr float SameScaleTolerance = 0.001f;
 
 bool isSameScale(float a, float b) {
-    return std::abs(a - b) <= 0.001f * b;
+    return std::abs(a - b) <= SameScaleTolerance * b;
 }
 
 Color4 tint(Color4 text, Color3 color, uint8_t opacity) {
-    const auto times = [](int a, int b) { return static_cast<uint8_t>(a * b / 255); };
-    return premultiply({times(text.r, color.r), times(text.g, color.g), times(text.b, color.b)},
-                       times(text.a, opacity));
+    return premultiply(
+        {multiplyChannels(text.r, color.r), multiplyChannels(text.g, color.g), multiplyChannels(text.b, color.b)},
+        multiplyChannels(text.a, opacity));
 }
 
 }  // namespace

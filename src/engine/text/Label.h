@@ -26,7 +26,6 @@ public:
     void setString(const std::string& text, std::vector<TextSpan> spans);
 
     /// White at first. The node's displayed colour and opacity multiply it.
-    Color4 getTextColor() const { return textColor_; }
     void setTextColor(Color4 color) { textColor_ = color; }
     void setTextColor(Color3 color) { textColor_ = Color4::of(color); }
 
@@ -36,8 +35,6 @@ public:
     Size getDimensions() const { return dimensions_; }
     void setDimensions(Size dimensions);
 
-    TextHAlignment getHorizontalAlignment() const { return style_.alignment; }
-    TextVAlignment getVerticalAlignment() const { return verticalAlignment_; }
     void setAlignment(TextHAlignment horizontal, TextVAlignment vertical);
 
     /// Whether the lines need more room than the dimensions give.

@@ -80,7 +80,8 @@ std::optional<Color3> parseColor(const std::string& text) {
     if (!pango_color_parse(&color, text.c_str())) {
         return std::nullopt;
     }
-    const auto byte = [](guint16 channel) { return static_cast<uint8_t>(channel >> 8); };
+    // Pango's channels have 16 bits; the high byte is ours.
+    const auto byte = [](guint16 channel) { return static_cast<uint8_t>(channel >> BitsPerChannel); };
     return Color3{byte(color.red), byte(color.green), byte(color.blue)};
 }
 

@@ -22,7 +22,8 @@ TextLayout layOut(const char* text, litehtml::uint_ptr font) {
 }
 
 void setColor(cairo_t* cairo, litehtml::web_color color) {
-    cairo_set_source_rgba(cairo, color.red / 255., color.green / 255., color.blue / 255., color.alpha / 255.);
+    const auto share = [](litehtml::byte channel) { return static_cast<double>(channel) / FullChannel; };
+    cairo_set_source_rgba(cairo, share(color.red), share(color.green), share(color.blue), share(color.alpha));
 }
 
 /// Every corner takes the radius of the top-left one.
@@ -214,7 +215,7 @@ void HtmlPainter::get_media_features(litehtml::media_features& media) const {
     media.type = litehtml::media_type_screen;
     media.width = media.device_width = viewport_.width;
     media.height = media.device_height = viewport_.height;
-    media.color = 8;
+    media.color = BitsPerChannel;
     media.color_index = media.monochrome = 0;
     media.resolution = CssDotsPerInch;
 }

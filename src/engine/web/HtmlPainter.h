@@ -29,6 +29,7 @@ public:
     int text_width(const char* text, litehtml::uint_ptr font) override;
     void split_text(const char* text, const std::function<void(const char*)>& onWord,
                     const std::function<void(const char*)>& onSpace) override;
+    /// CSS counts 96 pixels and 72 points to the inch.
     int pt_to_px(int points) const override { return points * 4 / 3; }
     int get_default_font_size() const override { return 16; }
     const char* get_default_font_name() const override { return GameFont; }

@@ -23,7 +23,27 @@ constexpr float HopsPerSecond = 1.6f;
 constexpr float HopHeight = 54;
 constexpr float DancerSpacing = 140;
 constexpr float FloorY = -118;
+/// Each dancer is a third of a hop behind the one on its right.
+constexpr float DancerPhases = 3;
+/// How much a dancer widens as it lands, and narrows at the top of a hop, as shares of its size.
+constexpr float LandingSquash = 0.2f;
+constexpr float TopStretch = 0.05f;
+constexpr float SwayDegrees = 9;
+
 constexpr int FireflyCount = 16;
+/// Turning by the golden angle, in radians, spreads the fireflies evenly without chance.
+constexpr float GoldenAngle = 2.39996f;
+constexpr float FireflyDriftPerSecond = 0.2f;  ///< radians
+/// The ring of fireflies: the first one's distance, what each next one adds, and how far each one wobbles.
+constexpr float FireflyInnerRadius = 150;
+constexpr float FireflyRadiusStep = 9;
+constexpr float FireflyWobble = 12;
+constexpr float FireflyWobblePerSecond = 1.3f;  ///< radians
+/// A firefly's opacity swings this far either way around the middle.
+constexpr float FireflyMiddleOpacity = 165;
+constexpr float FireflyFlicker = 90;
+constexpr float FireflyFlickerPerSecond = 3;  ///< radians
+constexpr float FireflyFlickerPhaseStep = 2;  ///< radians from one firefly to the next
 constexpr Color4 Night{0x1d, 0x2a, 0x52};
 constexpr Color3 Plum{0x3a, 0x27, 0x40};
 
@@ -119,22 +139,22 @@ void Interlude::animate() {
 
     float place = -1;
     for (Node* dancer : dancers_) {
-        const float swing = std::sin(Pi * (HopsPerSecond * elapsed_ + place / 3));
+        const float swing = std::sin(Pi * (HopsPerSecond * elapsed_ + place / DancerPhases));
         const float height = std::abs(swing);
-        const float squash = 0.2f * std::pow(1 - height, 3.f) - 0.05f * height;
+        const float squash = LandingSquash * std::pow(1 - height, 3.f) - TopStretch * height;
         dancer->setPosition(place++ * DancerSpacing, FloorY + HopHeight * height);
         dancer->setScale(1 + squash, 1 - squash);
-        dancer->setRotation(9 * swing);
+        dancer->setRotation(SwayDegrees * swing);
     }
 
-    // Turning by the golden angle spreads the fireflies evenly without chance.
-    constexpr float GoldenAngle = 2.39996f;
     float index = 0;
     for (Node* firefly : fireflies_) {
-        const float angle = GoldenAngle * index + 0.2f * elapsed_;
-        const float radius = 150 + 9 * index + 12 * std::sin(1.3f * elapsed_ + index);
+        const float angle = GoldenAngle * index + FireflyDriftPerSecond * elapsed_;
+        const float radius = FireflyInnerRadius + FireflyRadiusStep * index +
+                             FireflyWobble * std::sin(FireflyWobblePerSecond * elapsed_ + index);
         firefly->setPosition(radius * std::cos(angle), radius * std::sin(angle));
-        firefly->setOpacity(toByte(165 + 90 * std::sin(3 * elapsed_ + 2 * index++)));
+        const float flicker = std::sin(FireflyFlickerPerSecond * elapsed_ + FireflyFlickerPhaseStep * index++);
+        firefly->setOpacity(toByte(FireflyMiddleOpacity + FireflyFlicker * flicker));
     }
 }
 

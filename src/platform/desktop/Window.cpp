@@ -26,7 +26,8 @@ void setIcon(SDL_Window* window) {
     }
     // The premultiplied alpha only darkens the rim of an outline that is dark already.
     const PixelSize size = icon->getSize();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->getPixels().data(), size.width, size.height, 32,
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->getPixels().data(), size.width, size.height,
+                                                              BitsPerChannel * sizeof(Color4),
                                                               size.width * sizeof(Color4), SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
