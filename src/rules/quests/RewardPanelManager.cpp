@@ -263,7 +263,7 @@ void RewardPanelManager::trigger_WoodCompleted() {
 
 void RewardPanelManager::trigger_Developed(ItemType type, std::uint32_t /*id*/) {
     checkCounter(ClearConditionType::ItemOwned);
-    if (type <= ItemType::Heater) {
+    if (GameEnums::isEquipment(type)) {
         checkCounter(ClearConditionType::DevelopedEquipments);
     }
 }
