@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/GameEnums.h"
 #include "foundation/data/GameDataManager.h"
 #include "foundation/text/LocalizeManager.h"
 #include "platform/Services.h"
@@ -9,9 +10,6 @@
 
 namespace rktlib {
 namespace {
-
-constexpr std::uint32_t PlainFunglingId = 1;
-constexpr std::uint32_t DriedFunglingId = 2;
 
 /// Empty when the game data has no such entry.
 std::string japaneseName(const auto* entry) {
@@ -33,9 +31,9 @@ void AnalyticsUtils::sendEventWithCommonParams(const std::string& eventName) {
 }
 
 void AnalyticsUtils::sendHarvestEvent(std::uint32_t funglingId) {
-    if (funglingId == PlainFunglingId) {
+    if (funglingId == GameEnums::PlainFunglingId) {
         platform::analytics().logEvent("normal_shuukaku");
-    } else if (funglingId == DriedFunglingId) {
+    } else if (funglingId == GameEnums::DriedFunglingId) {
         platform::analytics().logEvent("kare_shuukaku");
     } else {
         const std::string kind = japaneseName(GameDataManager::getInstance().findFungling(funglingId));

@@ -172,6 +172,14 @@ const GameData::FunglingIndexEntry::Data* GameDataManager::findLibraryEntry(std:
     return woodParams_.contains(woodId) ? getLibrary(woodId).LookupByKey(entryNumber) : nullptr;
 }
 
+const GameData::FunglingIndexEntry::Data* GameDataManager::findLibraryEntryOf(std::uint32_t woodId,
+                                                                              std::uint32_t funglingId) const {
+    const auto& library = getLibrary(woodId);
+    const auto entry = std::find_if(library.begin(), library.end(),
+                                    [&](const auto* candidate) { return candidate->fungling_id() == funglingId; });
+    return entry != library.end() ? *entry : nullptr;
+}
+
 const std::vector<std::uint32_t>& GameDataManager::getWoodIdsForFunglingId(std::uint32_t funglingId) const {
     return findOrEmpty(woodIdsByFungling_, funglingId);
 }
@@ -211,10 +219,8 @@ int GameDataManager::getGameProgressByMedalsForAnalytics(int medalCount) {
 }
 
 std::string GameDataManager::getFunglingCode(std::uint32_t woodId, std::uint32_t funglingId) const {
-    const auto& library = getLibrary(woodId);
-    const auto entry = std::find_if(library.begin(), library.end(),
-                                    [&](const auto* candidate) { return candidate->fungling_id() == funglingId; });
-    if (entry == library.end() || entry->number() < 1) {
+    const auto* entry = findLibraryEntryOf(woodId, funglingId);
+    if (entry == nullptr || entry->number() < 1) {
         return {};
     }
     return fmt::format("{}-{:02d}", flatbuffers::GetString(getWoodParam(woodId).library_code()), entry->number());

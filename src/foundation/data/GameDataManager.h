@@ -62,6 +62,8 @@ public:
     const GameData::LocalNotification::LocalNotificationEntry* findLocalNotification(const std::string& name) const;
     const GameData::HoplaLink::HoplaLinkEntry* findHoplaLink(int linkId) const;
     const GameData::FunglingIndexEntry::Data* findLibraryEntry(std::uint32_t woodId, int entryNumber) const;
+    /// The kind's entry in the wood's encyclopedia, or null. Throws std::out_of_range for an unknown wood.
+    const GameData::FunglingIndexEntry::Data* findLibraryEntryOf(std::uint32_t woodId, std::uint32_t funglingId) const;
 
     const std::vector<std::uint32_t>& getWoodIdsForFunglingId(std::uint32_t funglingId) const;
     const std::vector<int>& getMuseumIdsForFunglingId(std::uint32_t funglingId) const;

@@ -13,7 +13,6 @@ public:
     /// A load does not apply what it loaded; the loader calls this.
     void applySystemSettings() const;
 
-    const SystemSettings& getSystemSettings() const { return system_; }
     void setLanguageType(SystemSettings::LangType type);
     void setDeviceRotationType(SystemSettings::DeviceRotationType type);
 

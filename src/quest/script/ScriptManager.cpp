@@ -23,6 +23,9 @@ using namespace GameData::Script;
 
 namespace {
 
+/// A wait's outcome, as SkipToLabelIfFailed reads it. A dialog that ends a wait hands on its own result, whose
+/// cancel and OK are these.
+constexpr int Failed = 0;
 constexpr int Succeeded = 1;
 
 std::string textOf(const ScriptCommand& command, unsigned index) {
@@ -94,7 +97,7 @@ void ScriptManager::initialize() {
     currentScriptId_ = None;
     commandIndex_ = 0;
     tutorialTargetId_ = None;
-    lastResult_ = 0;
+    lastResult_ = Failed;
     finishedScriptIds_.clear();
 }
 
@@ -126,7 +129,7 @@ void ScriptManager::setRunnableScript() {
             currentScriptId_ = entry->id();
             commandIndex_ = 0;
             tutorialTargetId_ = None;
-            lastResult_ = 0;
+            lastResult_ = Failed;
             return;
         }
     }
@@ -163,7 +166,7 @@ bool ScriptManager::execCommand(const ScriptCommand& command, PlantLogic& plant)
             break;
         case CommandType::SendAttributionEvent: rktlib::AttributionUtils::sendEvent(textOf(command, 0)); break;
         case CommandType::SkipToLabelIfFailed:
-            if (lastResult_ == 0) {
+            if (lastResult_ == Failed) {
                 skipToLabel();
             }
             break;
@@ -190,7 +193,7 @@ bool ScriptManager::requestRotation(int layoutType) {
     if (DialogUtils::showAsModal(RotationGesture::create(static_cast<BaseScene::LayoutType>(layoutType), onClose))) {
         return true;
     }
-    lastResult_ = 0;
+    lastResult_ = Failed;
     return false;
 }
 

@@ -2,8 +2,14 @@
 
 #include "rules/inventory/Inventory.h"
 
+namespace {
+
+constexpr float SecondsPerMinute = 60;
+
+}  // namespace
+
 void Dryer::setDryingDelayTimeInMin(float minutes) {
-    firstDelaySeconds_ = RepeatIntervalSeconds + minutes * 60;
+    firstDelaySeconds_ = RepeatIntervalSeconds + minutes * SecondsPerMinute;
 }
 
 bool Dryer::process(float seconds) {

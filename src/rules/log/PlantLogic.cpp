@@ -64,7 +64,7 @@ void PlantLogic::initialize(int index) {
 bool PlantLogic::initializeWithState(const PlantLogicState& state) {
     setupFunglingEntries();
     for (std::size_t i = 0; i < std::min(slots_.size(), state.slots.size()); ++i) {
-        slots_[i].deserializeFromState(state.slots[i]);
+        getFungling(static_cast<int>(i)).deserializeFromState(state.slots[i]);
     }
     lastUpdateDate_ = state.lastUpdateDate;
     food_ = state.food;
@@ -106,11 +106,7 @@ PlantLogicState PlantLogic::serializePlantLogicToState() {
 }
 
 void PlantLogic::setupFunglingEntries() {
-    slots_.clear();
-    slots_.reserve(SlotCount);
-    for (int i = 0; i < SlotCount; ++i) {
-        slots_.emplace_back(i, delegate_->createFunglingNode(i), weak_from_this());
-    }
+    slots_.create(*delegate_, weak_from_this());
 }
 
 void PlantLogic::setupPlant() {
@@ -298,7 +294,7 @@ void PlantLogic::updateDrying(float seconds, bool fastForward) {
         dryer_.resetDryer();
     } else if (dryer_.process(seconds)) {
         if (std::vector<int> candidates = getDryableSlotsIndexes(); !candidates.empty()) {
-            pickSlot(std::move(candidates)).sendEvent({Event::Type::Dry}, fastForward);
+            slots_.pick(std::move(candidates)).sendEvent({Event::Type::Dry}, fastForward);
         }
     }
 }
@@ -331,16 +327,8 @@ bool PlantLogic::tap(float x, float y) {
     return true;
 }
 
-void PlantLogic::swipe(float x, float y) {
-    for (Fungling& slot : slots_) {
-        if (slot.isHit(x, y)) {
-            slot.swipe();
-        }
-    }
-}
-
 bool PlantLogic::invertLockState(float x, float y) {
-    const int slot = findTopmostSlot(x, y, [](const Fungling& fungling) { return fungling.isAdultOrDry(); });
+    const int slot = slots_.findTopmost(x, y, [](const Fungling& fungling) { return fungling.isAdultOrDry(); });
     if (slot == NoSlot) {
         return false;
     }
@@ -349,20 +337,11 @@ bool PlantLogic::invertLockState(float x, float y) {
 }
 
 int PlantLogic::getFunglingSlotIndexAt(float x, float y) const {
-    return findTopmostSlot(x, y, [](const Fungling&) { return true; });
+    return slots_.findTopmost(x, y, [](const Fungling&) { return true; });
 }
 
 int PlantLogic::getTouchableFunglingSlotIndexAt(float x, float y) const {
-    return findTopmostSlot(x, y, [](const Fungling& slot) { return slot.isAdultOrDry() || slot.isEarly(); });
-}
-
-int PlantLogic::findTopmostSlot(float x, float y, SlotTest test) const {
-    for (std::size_t i = slots_.size(); i-- > 0;) {
-        if (test(slots_[i]) && slots_[i].isHit(x, y)) {
-            return static_cast<int>(i);
-        }
-    }
-    return NoSlot;
+    return slots_.findTopmost(x, y, [](const Fungling& slot) { return slot.isAdultOrDry() || slot.isEarly(); });
 }
 
 // Slots
@@ -373,55 +352,12 @@ void PlantLogic::swapFungling(int slot, Fungling& other) {
     }
 }
 
-void PlantLogic::showLockedFunglingStates(int r, int g, int b, float rate) {
-    for (Fungling& slot : slots_) {
-        if (slot.isLocked()) {
-            slot.setColor(r, g, b, rate);
-        } else {
-            slot.setColor(0, 0, 0, 0);
-        }
-    }
-}
-
-void PlantLogic::resetFunglingVisibilities() {
-    for (Fungling& slot : slots_) {
-        slot.setVisible(true);
-    }
-}
-
-void PlantLogic::setMarkersVisible(bool visible) {
-    for (Fungling& slot : slots_) {
-        slot.setMarker(visible ? MarkerType::Off : MarkerType::Hidden);
-    }
-}
-
-void PlantLogic::updateMarkers() {
-    for (Fungling& slot : slots_) {
-        slot.setMarker(slot.isHarvesting() ? MarkerType::Hidden : MarkerType::Off);
-    }
-}
-
-std::vector<int> PlantLogic::getSlotsIndexes(SlotTest test) const {
-    std::vector<int> indexes;
-    for (std::size_t i = 0; i < slots_.size(); ++i) {
-        if (test(slots_[i])) {
-            indexes.push_back(static_cast<int>(i));
-        }
-    }
-    return indexes;
-}
-
 std::vector<int> PlantLogic::getSpawnableSlotsIndexes() const {
-    return getSlotsIndexes([](const Fungling& slot) { return slot.isNone(); });
+    return slots_.indexesWhere([](const Fungling& slot) { return slot.isNone(); });
 }
 
 std::vector<int> PlantLogic::getDryableSlotsIndexes() const {
-    return getSlotsIndexes([](const Fungling& slot) { return slot.isAdult() && !slot.isLocked(); });
-}
-
-Fungling& PlantLogic::pickSlot(std::vector<int> indexes) {
-    slotPicker_.assign(std::move(indexes));
-    return getFungling(slotPicker_.getRandomValue());
+    return slots_.indexesWhere([](const Fungling& slot) { return slot.isAdult() && !slot.isLocked(); });
 }
 
 bool PlantLogic::hasAdult() const {
@@ -436,7 +372,7 @@ bool PlantLogic::tryToSpawnFungling() {
         return false;
     }
     const float reserveRatio = candidates.size() == slots_.size() ? 0 : reserveRatioPicker_.getRandomValue();
-    spawnFungling(pickSlot(std::move(candidates)), reserveRatio);
+    spawnFungling(slots_.pick(std::move(candidates)), reserveRatio);
     return true;
 }
 
@@ -489,12 +425,8 @@ void PlantLogic::fillWoodWithFunglings(int sureRareCount) {
 }
 
 int PlantLogic::getFunglingLibraryIndex(std::uint32_t funglingId) const {
-    for (const auto* entry : GameDataManager::getInstance().getLibrary(woodId_)) {
-        if (entry->fungling_id() == funglingId) {
-            return entry->number();
-        }
-    }
-    return -1;
+    const auto* entry = GameDataManager::getInstance().findLibraryEntryOf(woodId_, funglingId);
+    return entry != nullptr ? entry->number() : -1;
 }
 
 void PlantLogic::harvested(const Fungling& fungling) {

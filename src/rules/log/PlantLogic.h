@@ -14,6 +14,7 @@
 #include "rules/log/Dryer.h"
 #include "rules/log/Food.h"
 #include "rules/log/Fungling.h"
+#include "rules/log/FunglingSlots.h"
 #include "rules/log/IPlantLogicDelegate.h"
 #include "rules/log/ItemManager.h"
 #include "rules/log/LotteryMachine.h"
@@ -29,8 +30,8 @@ public:
     using FunglingIdSet = std::unordered_multiset<std::uint32_t>;
     using MarkerType = IFunglingNodeAdapter::MarkerType;
 
-    static constexpr int SlotCount = 27;
-    static constexpr int NoSlot = -1;
+    static constexpr int SlotCount = FunglingSlots::Count;
+    static constexpr int NoSlot = FunglingSlots::None;
     static constexpr float MaxLifeSupportContinuousTime = 864'000;  ///< ten days, in seconds
 
     static std::shared_ptr<PlantLogic> create(std::unique_ptr<IPlantLogicDelegate> delegate);
@@ -89,7 +90,7 @@ public:
     /// True when a slot was hit; otherwise the molds get the tap.
     bool tap(float x, float y);
     /// Reaches every slot under the point, and no mold.
-    void swipe(float x, float y);
+    void swipe(float x, float y) { slots_.swipe(x, y); }
     bool invertLockState(float x, float y);
     /// The topmost slot under the point, or NoSlot.
     int getFunglingSlotIndexAt(float x, float y) const;
@@ -98,17 +99,17 @@ public:
 
     // Slots
 
-    GameObject::Fungling& getFungling(int slot) { return slots_.at(static_cast<std::size_t>(slot)); }
+    GameObject::Fungling& getFungling(int slot) { return slots_.at(slot); }
     void swapFungling(int slot, GameObject::Fungling& other);
 
-    void showLockedFunglingStates(int r, int g, int b, float rate);
+    void showLockedFunglingStates(int r, int g, int b, float rate) { slots_.showLocked(r, g, b, rate); }
     void resetFunglingColors() { showLockedFunglingStates(0, 0, 0, 0); }
     void setFunglingColor(int slot, int r, int g, int b, float rate) { getFungling(slot).setColor(r, g, b, rate); }
     void setFunglingVisible(int slot, bool visible) { getFungling(slot).setVisible(visible); }
-    void resetFunglingVisibilities();
-    void setMarkersVisible(bool visible);
+    void resetFunglingVisibilities() { slots_.showAll(); }
+    void setMarkersVisible(bool visible) { slots_.setMarkersVisible(visible); }
     /// Shows the plain marker on every slot that is not being harvested.
-    void updateMarkers();
+    void updateMarkers() { slots_.updateMarkers(); }
     void setMarker(int slot, MarkerType type) { getFungling(slot).setMarker(type); }
 
     // Growth and harvest
@@ -118,8 +119,8 @@ public:
     /// Grows a creature at once on every slot that holds no grown one.
     void fillWoodWithFunglings(int sureRareCount);
 
-    static constexpr std::uint32_t getNormalFunglingId() { return 1; }
-    static constexpr std::uint32_t getDryFunglingId() { return 2; }
+    static constexpr std::uint32_t getNormalFunglingId() { return GameEnums::PlainFunglingId; }
+    static constexpr std::uint32_t getDryFunglingId() { return GameEnums::DriedFunglingId; }
     LotteryMachine::LotResult drawFunglingId() { return lottery_.drawFunglingId(*this, params_); }
 
     /// Books a harvest to the log kind that the creature grew on, which a replanting can make another than this.
@@ -147,8 +148,6 @@ public:
     int plantIndex = 0;  ///< 0 in the original box, 1 in the seasonal one; set by the view
 
 private:
-    using SlotTest = bool (*)(const GameObject::Fungling&);
-
     /// What the best equipment owned for this log kind gives. The pieces on show do not count.
     struct EquipmentEffects {
         float spawnTimeRate;
@@ -179,11 +178,8 @@ private:
 
     bool tryToSpawnFungling();
     void spawnFungling(GameObject::Fungling& slot, float reserveRatio);
-    GameObject::Fungling& pickSlot(std::vector<int> indexes);
-    std::vector<int> getSlotsIndexes(SlotTest test) const;
     std::vector<int> getSpawnableSlotsIndexes() const;
     std::vector<int> getDryableSlotsIndexes() const;
-    int findTopmostSlot(float x, float y, SlotTest test) const;
     bool hasAdult() const;
     /// The kind's entry number in this log kind's encyclopedia, or -1.
     int getFunglingLibraryIndex(std::uint32_t funglingId) const;
@@ -191,14 +187,14 @@ private:
     MoldManager molds_;
     PlantParams params_;
     EquipmentEffects equipmentEffects_{};  ///< looked up once for each update, however many steps that takes
-    std::vector<GameObject::Fungling> slots_;
     std::optional<Wood> wood_;
     std::optional<Box> box_;
     Food food_;
     float spawnProgress_ = 0;  ///< a creature spawns at 1
     LotteryMachine lottery_;
     Dryer dryer_;
-    RandomUtils::WeightedDice<int> slotPicker_;
+    /// Its die draws its seed between the lottery's and the reserve picker's, the order that a replay depends on.
+    FunglingSlots slots_;
     RandomUtils::WeightedDice<float> reserveRatioPicker_{{0.0f, 0.1f, 0.2f, 0.4f, 0.6f, 0.8f, 0.9f, 1.0f}};
     FunglingIdSet standingIds_;
     std::unique_ptr<IPlantLogicDelegate> delegate_;

@@ -10,11 +10,11 @@
 namespace GameObject {
 namespace {
 
-constexpr float Gravity = 1710.5454f;  // points per second squared
-constexpr float RiseHeight = 40;
-constexpr float LeftLimit = -260;
-constexpr float ReboundFactor = -0.01f;
-constexpr float HopSpeed = 200;
+constexpr float Gravity = 1710.5454f;    ///< points per second squared
+constexpr float RiseHeight = 40;         ///< points above the start, at the top of the arc
+constexpr float LeftLimit = -260;        ///< the leftmost x of a flight, in points; a creature bounces off it
+constexpr float ReboundFactor = -0.01f;  ///< the speed across after a bounce, as a share of that before
+constexpr float HopSpeed = 200;          ///< points per second, upward, on entering the box
 
 float speedAfterFalling(float height) {
     // A creature that starts below the box has no way to fall; it gets there on the way up.

@@ -10,14 +10,11 @@
 #include "foundation/data/GenericParameters.h"
 #include "foundation/save/StatePacker.h"
 #include "foundation/save/StateUnpacker.h"
-#include "foundation/text/LocalizeManager.h"
 #include "foundation/text/StringTableData.h"
-#include "rules/inventory/Inventory.h"
 #include "rules/inventory/PlayDay.h"
 #include "rules/quests/ClearConditions.h"
+#include "rules/quests/QuestRewards.h"
 
-using GameData::Reward::Reward;
-using GameData::Reward::RewardKind;
 using GameData::RewardPanel::RewardPanelEntry;
 using GameEnums::ItemType;
 
@@ -50,23 +47,6 @@ void clearVolatileConditionFlags(const RewardPanelEntry& panel, RewardPanelState
         if (ClearConditions::isVolatile(conditions[index]->type())) {
             state.setConditionNotCleared(index);
         }
-    }
-}
-
-std::int32_t parameter(const Reward& reward, unsigned index) {
-    return reward.params()->Get(index);
-}
-
-bool unlocks(const Reward& reward, ItemType type) {
-    return reward.kind() == RewardKind::Unlock && static_cast<ItemType>(parameter(reward, 0)) == type;
-}
-
-/// Raises no inventory event: the quest screens show the reward themselves.
-void grant(const Reward& reward) {
-    if (reward.kind() == RewardKind::Fp) {
-        Inventory::getInstance().addFp(parameter(reward, 0), false);
-    } else if (reward.kind() == RewardKind::Unlock) {
-        Inventory::getInstance().unlock(static_cast<ItemType>(parameter(reward, 0)), parameter(reward, 1), false);
     }
 }
 
@@ -189,33 +169,18 @@ std::int32_t RewardPanelManager::tryToReward() {
     if (next == nullptr || getNextRewardRemainingPanels() > 0) {
         return NoReward;
     }
-    grant(*next->reward());
+    QuestRewards::grant(*next->reward());
     return numberOfRewardsGranted_++;
 }
 
 std::string RewardPanelManager::getRewardTitle(std::int32_t index) const {
     const auto* entry = getRewardEntry(index);
-    if (entry == nullptr) {
-        return {};
-    }
-    const Reward& reward = *entry->reward();
-    if (reward.kind() == RewardKind::Fp) {
-        return StringTableData::getString("REWARD_FP", parameter(reward, 0));
-    }
-    if (unlocks(reward, ItemType::Item)) {
-        const auto* item = GameDataManager::getInstance().findItem(ItemType::Item, parameter(reward, 1));
-        return StringTableData::getString("QUEST_REWORD_ITEM_UNLOCK",
-                                          LocalizeManager::getInstance().getLocalizedString(item->name()));
-    }
-    if (unlocks(reward, ItemType::Wood)) {
-        return StringTableData::getString("QUEST_REWORD_NAME");
-    }
-    return {};
+    return entry != nullptr ? QuestRewards::title(*entry->reward()) : std::string();
 }
 
 std::string RewardPanelManager::getNextRewardTitle() const {
     const auto* next = getRewardEntry(numberOfRewardsGranted_);
-    if (next != nullptr && unlocks(*next->reward(), ItemType::Item)) {
+    if (next != nullptr && QuestRewards::unlocks(*next->reward(), ItemType::Item)) {
         return StringTableData::getString("QUEST_REWORD_ITEM");
     }
     return getRewardTitle(numberOfRewardsGranted_);
@@ -263,7 +228,7 @@ void RewardPanelManager::trigger_WoodCompleted() {
 
 void RewardPanelManager::trigger_Developed(ItemType type, std::uint32_t /*id*/) {
     checkCounter(ClearConditionType::ItemOwned);
-    if (type <= ItemType::Heater) {
+    if (GameEnums::isEquipment(type)) {
         checkCounter(ClearConditionType::DevelopedEquipments);
     }
 }

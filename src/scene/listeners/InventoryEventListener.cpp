@@ -33,10 +33,6 @@ std::string nameOf(ItemType type, int id, const std::string& langCode = {}) {
                                                              langCode);
 }
 
-bool isEquipment(ItemType type) {
-    return type >= ItemType::Light && type <= ItemType::Heater;
-}
-
 /// The equipment whose unlock the last queued event announces, or null. The event may come from a save.
 const ItemEntry* findLastAnnouncedEquipment() {
     const EventQueue::EventEntry* last = EventQueue::getInstance().getBottomEventEntry();
@@ -47,7 +43,8 @@ const ItemEntry* findLastAnnouncedEquipment() {
     int type = 0;
     std::uint32_t id = 0;
     if (!boost::conversion::try_lexical_convert(last->args[1], type) ||
-        !boost::conversion::try_lexical_convert(last->args[2], id) || !isEquipment(static_cast<ItemType>(type))) {
+        !boost::conversion::try_lexical_convert(last->args[2], id) ||
+        !GameEnums::isEquipment(static_cast<ItemType>(type))) {
         return nullptr;
     }
     return GameDataManager::getInstance().findItem(static_cast<ItemType>(type), id);
@@ -69,7 +66,7 @@ void processMedalObtained(int medalType, int woodId, int funglingId) {
 void processItemUnlocked(ItemType type, int id) {
     if (type == ItemType::Wood) {
         enqueueDialog({"WoodUnlock", to_string(id)});
-    } else if (!isEquipment(type) || !isSameWoodSameLevelEventEnqueued(type, id)) {
+    } else if (!GameEnums::isEquipment(type) || !isSameWoodSameLevelEventEnqueued(type, id)) {
         enqueueDialog({ItemUnlockDialog, to_string(static_cast<int>(type)), to_string(id)});
     }
 }
