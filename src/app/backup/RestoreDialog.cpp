@@ -6,11 +6,9 @@
 
 namespace {
 
-constexpr int ReloadWithoutSaving = 1;
-
 void reloadScene(int) {
     if (BaseScene* scene = BaseScene::getRunning()) {
-        scene->reloadSelf(ReloadWithoutSaving);
+        scene->reloadSelf(BaseScene::ReloadAfterRestore);
     }
 }
 

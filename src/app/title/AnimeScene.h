@@ -5,6 +5,8 @@
 #include "foundation/CreateFunc.h"
 #include "ui/scene/BaseScene.h"
 
+class AnimationSpriteNode;
+
 /// Plays one animation over the whole screen and then moves on to another scene.
 class AnimeScene : public BaseScene, public rktlib::create_func<AnimeScene> {
 public:

@@ -6,6 +6,7 @@
 #include "foundation/save/StateObjectMap.h"
 #include "ui/scene/BaseScene.h"
 
+class AnimationSpriteNode;
 class UiTable;
 class WebInfoManager;
 
@@ -13,9 +14,6 @@ class WebInfoManager;
 /// restoring of a backup, the info notice and the studio's page.
 class TitleScene : public BaseScene {
 public:
-    /// The reason for reloadSelf() that keeps the title from saving over the files that were just restored.
-    static constexpr int ReloadAfterRestore = 1;
-
     static engine::Scene* createScene();
     /// "Ver. 1.2.3(4)" for "1.2.3.4".
     static std::string formatVersion(const std::string& version);

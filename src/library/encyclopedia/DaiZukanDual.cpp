@@ -26,12 +26,10 @@ bool DaiZukanDual::init(LibraryCommon::Mode mode, CloseCallback onClose) {
 
 void DaiZukanDual::update(float dt) {
     ElasticDialog::update(dt);
-    const float pitch = getTopNode()->part("null_contents_top_right_02")->getPositionX() -
-                        getTopNode()->part("null_contents_top_right_01")->getPositionX();
     engine::Rect area = getContentsRect();
     for (const List& list : lists_) {
         fitView(*list.table, area);
-        area.x += pitch;
+        area.x += getColumnPitch();
     }
 }
 

@@ -26,6 +26,7 @@ inline constexpr engine::Vec2 Middle{0.5f, 0.5f};
 inline constexpr engine::Vec2 MiddleLeft{0, 0.5f};
 inline constexpr engine::Vec2 MiddleRight{1, 0.5f};
 
+/// How writeText() sets a label: its size in points, its colour, and where in the placeholder it is anchored.
 struct TextStyle {
     float fontSize = 0;
     engine::Color3 color = engine::Color3::White;

@@ -24,10 +24,12 @@ constexpr float FontSize = 28;
 constexpr int MaxRarity = 5;
 constexpr int MaxDescriptionLines = 4;
 
+constexpr std::uint32_t GoldMedalCell = 551892714;
+constexpr std::uint32_t SilverMedalCell = 551892717;
 constexpr std::uint32_t CopperMedalCell = 551892716;
 /// The best first.
 constexpr std::pair<Flag, std::uint32_t> MedalCells[] = {
-    {Flag::GoldMedal, 551892714}, {Flag::SilverMedal, 551892717}, {Flag::CopperMedal, CopperMedalCell}};
+    {Flag::GoldMedal, GoldMedalCell}, {Flag::SilverMedal, SilverMedalCell}, {Flag::CopperMedal, CopperMedalCell}};
 
 FunglingHarvestState& recordOf(std::uint32_t funglingId) {
     return Inventory::getInstance().getFunglingHarvestState(funglingId);

@@ -26,7 +26,10 @@ public:
     bool showFinger(Finger* finger, const std::vector<int>& params) override;
 
 private:
-    float getPageWidth() const override { return 512; }
+    /// From one page's middle to the next, in points.
+    static constexpr float PageWidth = 512;
+
+    float getPageWidth() const override { return PageWidth; }
     int getNumberOfPages() const override { return static_cast<int>(entries_.size()); }
     PageViewItem* createPage(int index) override;
 

@@ -31,7 +31,7 @@ public:
         } else {
             Item* item = createItem(index);
             item->setPosition(cellSize_.center());
-            cell->addChild(item, 0, ItemTag);
+            cell->addChild(item, 0, ModTableView::CellContentTag);
         }
         return cell;
     }
@@ -53,9 +53,9 @@ protected:
     const std::string cellFile_;
 
 private:
-    static constexpr int ItemTag = 1150;
-
-    static Item* itemOf(const engine::Node& cell) { return static_cast<Item*>(cell.getChildByTag(ItemTag)); }
+    static Item* itemOf(const engine::Node& cell) {
+        return static_cast<Item*>(cell.getChildByTag(ModTableView::CellContentTag));
+    }
 
     const DialogBase& dialog_;
     const engine::Size cellSize_;

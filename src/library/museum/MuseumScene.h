@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -20,9 +21,14 @@ class Label;
 
 /// The museum: a ring of themed rooms that the player swipes through, in which each kind with a silver medal stands
 /// as a cardboard figure. It loads the inventory and the scripts from the save, and carries the other blocks through.
+/// The rooms' figures, their reveals and the timed tasks are in MuseumSceneRooms.cpp.
 class MuseumScene : public BaseScene {
 public:
     static constexpr int ThemaCount = 14;
+    /// The figures' idle animations; a new figure starts with the first, which is also drawn far more often.
+    static constexpr std::array IdleNames{"idle_01", "idle_02", "idle_03", "idle_04", "idle_05",
+                                          "idle_06", "idle_07", "idle_08", "idle_09"};
+    static constexpr std::array<float, IdleNames.size()> IdleWeights{7, 1, 1, 1, 1, 1, 1, 1, 1};
 
     static engine::Scene* createScene();
 

@@ -41,8 +41,7 @@ void EquipmentDualList::update(float dt) {
 void EquipmentDualList::updateTables() {
     Rect area = getContentsRect();
     fitView(*original_.table, area);
-    area.x += getTopNode()->part("null_contents_top_right_02")->getPositionX() -
-              getTopNode()->part("null_contents_top_right_01")->getPositionX();
+    area.x += getColumnPitch();
     fitView(*seasonal_.table, area);
 }
 

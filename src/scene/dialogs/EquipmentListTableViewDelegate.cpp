@@ -6,19 +6,15 @@
 #include "foundation/data/GameDataManager.h"
 #include "rules/inventory/Inventory.h"
 #include "scene/dialogs/EquipmentListCell.h"
-#include "ui/dialogs/DialogBase.h"
+#include "ui/dialogs/ElasticDialog.h"
 
 using namespace engine;
 using GameEnums::ItemType;
 
 namespace {
 
-constexpr int RowTag = 1150;
-/// A table keeps this only until the next frame fits it into the window.
-constexpr Size InitialViewSize{640, 100};
-
 EquipmentListCell* findRow(const TableViewCell& cell) {
-    return dynamic_cast<EquipmentListCell*>(cell.getChildByTag(RowTag));
+    return dynamic_cast<EquipmentListCell*>(cell.getChildByTag(ModTableView::CellContentTag));
 }
 
 }  // namespace
@@ -41,10 +37,7 @@ EquipmentListTableViewDelegate::EquipmentListTableViewDelegate(const DialogBase&
       woodIds_(getWoodIds(plant)) {}
 
 MultiColumnTableView* EquipmentListTableViewDelegate::createTable() {
-    MultiColumnTableView* table = MultiColumnTableView::create(this, InitialViewSize);
-    table->setVerticalFillOrder(ModTableView::VerticalFillOrder::TopDown);
-    table->setDelegate(this);
-    return table;
+    return ElasticDialog::createList(this, this);
 }
 
 long EquipmentListTableViewDelegate::getIndexOf(std::uint32_t woodId) const {
@@ -66,7 +59,7 @@ TableViewCell* EquipmentListTableViewDelegate::tableCellAtIndex(ModTableView* ta
 Node* EquipmentListTableViewDelegate::createCell(std::uint32_t woodId) const {
     EquipmentListCell* row = EquipmentListCell::create(woodId, log_, cellAnimPath_);
     row->setPosition(cellSize_.center());
-    row->setTag(RowTag);
+    row->setTag(ModTableView::CellContentTag);
     return row;
 }
 

@@ -40,9 +40,6 @@ const ElasticDialog::Files LandscapeFiles = {
     "gr/anim/window/window_top_item_w.bin", "gr/anim/window/window_center_item_w.bin",
     "gr/anim/window/window_bottom_item_w.bin", "gr/anim/window/window_item_back_w.bin"};
 
-/// A table keeps this only until the next frame fits it into the window.
-constexpr Size InitialViewSize{640, 100};
-
 constexpr Vec2 CloseFingerOffset{26, 0};
 constexpr Vec2 TabFingerOffset{0, -70};
 constexpr Vec2 CellFingerOffset{0, -60};
@@ -91,9 +88,7 @@ void ItemDialog::createTable(int tab) {
     }
     auto& [delegate, table] = lists_[tab];
     delegate = std::make_unique<ItemTableViewDelegate>(*this, tab, param->second.cellAnimPath);
-    table = MultiColumnTableView::create(delegate.get(), InitialViewSize);
-    table->setVerticalFillOrder(ModTableView::VerticalFillOrder::TopDown);
-    table->setDelegate(delegate.get());
+    table = createList(delegate.get(), delegate.get());
     table->setColCount(param->second.columnCount);
 }
 

@@ -17,7 +17,6 @@ using GameEnums::ItemType;
 
 namespace {
 
-constexpr int CellNodeTag = 1150;
 constexpr float FontSize = 28;
 /// The parameter of an item that is listed only while the player holds one.
 constexpr float HeldOnly = 1;
@@ -117,11 +116,11 @@ TableViewCell* ItemTableViewDelegate::tableCellAtIndex(ModTableView* table, long
 }
 
 AnimationSpriteNode* ItemTableViewDelegate::getCellNode(TableViewCell* cell) const {
-    if (auto* node = dynamic_cast<AnimationSpriteNode*>(cell->getChildByTag(CellNodeTag))) {
+    if (auto* node = dynamic_cast<AnimationSpriteNode*>(cell->getChildByTag(ModTableView::CellContentTag))) {
         return node;
     }
     auto* node = AnimationSpriteNode::createOrEmpty(cellAnimPath_, "off");
-    node->setTag(CellNodeTag);
+    node->setTag(ModTableView::CellContentTag);
     node->setPosition(cellSize_.center());
     for (const char* name : FrozenParts) {
         node->disableUpdating(name, AnimationSpriteNode::DirtyFlag::Visible);

@@ -11,6 +11,7 @@
 /// it closes with ResultOk.
 class PurchaseDialog : public AnimatedDialog, public ITutor, public rktlib::create_func<PurchaseDialog> {
 public:
+    /// For equipment and logs, with their kit; and for items.
     static constexpr const char* DialogAnimPath_L = "gr/anim/window/shop_message_kit_window.bin";
     static constexpr const char* DialogAnimPath_M = "gr/anim/window/shop_message_window.bin";
     /// These two are keys of the string table.

@@ -35,10 +35,12 @@ private:
     void setFoodValue(float remainingShare);
     void updateIcons(const PlantLogic& log);
 
+    static constexpr std::size_t ItemIconCount = 3;  ///< the layout's null_item_1 to null_item_3
+
     std::weak_ptr<PlantLogic> log_;
     engine::RefPtr<AnimationSpriteNode> foodButton_;
     engine::RefPtr<AnimationSpriteNode> timeButton_;
     engine::RefPtr<AnimationSpriteNode> gauge_;
     engine::RefPtr<engine::Node> itemMark_;
-    std::array<engine::RefPtr<ConsumableItemIcon>, 3> icons_;
+    std::array<engine::RefPtr<ConsumableItemIcon>, ItemIconCount> icons_;
 };

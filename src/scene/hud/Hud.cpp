@@ -24,6 +24,8 @@ constexpr std::uint32_t ReplantInfoCell = 0xd9c59e24;
 
 /// The change-log button is marked once the log out of sight is fuller than this.
 constexpr float MarkedFillRate = 0.5f;
+/// Below the button, pointing up at it.
+constexpr Vec2 ChangePlantFingerOffset{0, -26};
 
 constexpr std::pair<const char*, Hud::Management> ManagementRadios[] = {
     {Hud::LockRadioName, Hud::Management::Lock},
@@ -144,6 +146,6 @@ bool Hud::pointAtChangePlantButton(Finger* finger) {
     if (!changePlantButton_->isVisible()) {
         return false;
     }
-    finger->pointAt(*changePlantButton_->part(ChangePlantButtonName), {}, {0, -26});
+    finger->pointAt(*changePlantButton_->part(ChangePlantButtonName), {}, ChangePlantFingerOffset);
     return true;
 }

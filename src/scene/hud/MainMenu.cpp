@@ -17,6 +17,12 @@ constexpr const char* LicenseButtonName = "ui_button_lc_2";
 constexpr const char* LockButtonName = "ui_button_fgl_1";
 constexpr const char* DaizukanButtonName = "ui_button_lib";
 
+/// The hand points down from above: at the folded menu's checkbox a little right of its middle, and at the
+/// equipment button.
+constexpr engine::Vec2 MenuFingerPosition{60, 0};
+constexpr engine::Vec2 MenuFingerOffset{0, 120};
+constexpr engine::Vec2 EquipFingerOffset{0, 100};
+
 enum Spot { FoldedMenu = 0, EquipButton = 1 };
 
 bool hasNewEquipment(int plant) {
@@ -75,11 +81,11 @@ void MainMenu::updateNotifications(std::span<const int> shownPlants) {
 bool MainMenu::showFinger(Finger* finger, const std::vector<int>& params) {
     const int spot = spotOf(params);
     if (spot == FoldedMenu && !isOpened()) {
-        finger->pointAt(*widgetNode(MenuCheckboxName), {60, 0}, {0, 120});
+        finger->pointAt(*widgetNode(MenuCheckboxName), MenuFingerPosition, MenuFingerOffset);
         return true;
     }
     if (spot == EquipButton && isOpened()) {
-        finger->pointAt(*widgetNode(EquipButtonName), {}, {0, 100});
+        finger->pointAt(*widgetNode(EquipButtonName), {}, EquipFingerOffset);
         return true;
     }
     return false;

@@ -24,6 +24,8 @@ constexpr std::uint32_t OriginalBookCell = 0xb1f1ad9e;
 constexpr std::uint32_t SeasonalBookCell = 0xb1f1ad9a;
 
 constexpr float GaugeFrames = 100;
+/// Below a button, pointing up at it.
+constexpr engine::Vec2 FingerOffset{0, -26};
 
 void showCellAs(AnimationSpriteNode& button, std::uint32_t cell, std::uint32_t other, bool showsOther) {
     if (showsOther) {
@@ -126,6 +128,6 @@ bool MiniMenuPanel::showFinger(Finger* finger, const std::vector<int>& params) {
     if (spot == Spots.end()) {
         return false;
     }
-    finger->pointAt(*widgetNode(spot->second), {}, {0, -26});
+    finger->pointAt(*widgetNode(spot->second), {}, FingerOffset);
     return true;
 }

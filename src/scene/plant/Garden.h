@@ -23,8 +23,8 @@ class Garden : public engine::Node, public rktlib::create_func<Garden> {
 public:
     using Logs = std::vector<std::shared_ptr<PlantLogic>>;
 
-    static constexpr int OriginalPlant = 0;
-    static constexpr int SeasonalPlant = 1;
+    static constexpr int OriginalPlant = static_cast<int>(GameEnums::PlantType::Original);
+    static constexpr int SeasonalPlant = static_cast<int>(GameEnums::PlantType::Seasonal);
 
     struct Place {
         int plant;
@@ -79,5 +79,5 @@ private:
 
     std::array<engine::RefPtr<PlantLayer>, GameEnums::PlantCount> layers_;
     Logs logs_;
-    engine::Size screen_{640, 1136};
+    engine::Size screen_{640, 1136};  ///< until the first layOut(), a tall portrait screen at the design width
 };

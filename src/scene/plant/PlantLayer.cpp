@@ -51,6 +51,8 @@ constexpr float HumidifierClearance = 200;
 /// In a layer at least this wide for its height, both hang lower.
 constexpr float WideAspect = 0.7425f;
 constexpr float WideDrop = 60;
+/// Shows the harvest hand as its picture is drawn; at 0 degrees a hand is turned to point left.
+constexpr float HarvestFingerDegrees = -90;
 
 void hidePart(AnimationSpriteNode& layout, const char* name) {
     layout.disableUpdating(name, AnimationSpriteNode::DirtyFlag::Visible);
@@ -110,7 +112,7 @@ bool PlantLayer::showFinger(Finger* finger, const std::vector<int>& params) {
     switch (spotOf(params)) {
         case Harvest:
             attach(Finger::Type::Harvest, wood_->convertToWorldSpace({}));
-            finger->setFingerRotation(-90);
+            finger->setFingerRotation(HarvestFingerDegrees);
             return true;
         case FirstMold:
             if (const std::vector<Vec2> molds = log_->getLivingMoldsPositions(); !molds.empty()) {

@@ -1,6 +1,9 @@
 #include "ui/banners/BannerNotification.h"
 
 #include "animation/AnimationSpriteNode.h"
+#include "foundation/text/LabelUtils.h"
+#include "ui/widgets/AnimationSpriteNodeUtils.h"
+#include "ui/widgets/UiTable.h"
 
 using namespace engine;
 
@@ -8,6 +11,7 @@ namespace {
 
 /// Keeps a tap that was meant for the garden from closing a banner that has only just appeared.
 constexpr float UnclosableSeconds = 0.3f;
+constexpr float LineFontSize = 32;
 
 }  // namespace
 
@@ -25,6 +29,19 @@ bool BannerNotification::init(const std::string& path, CloseCallback onClose, fl
         return false;
     });
     return true;
+}
+
+void BannerNotification::writeLine(const std::string& text) {
+    LabelUtils::addLabelToTextBox(window_, "null_textbox", text, LineFontSize, Color3::White, TextHAlignment::Center,
+                                  TextVAlignment::Center);
+}
+
+void BannerNotification::offerOkButton(bool offered) {
+    if (offered) {
+        getUiTable()->registerUi(window_, true);
+    } else {
+        AnimationSpriteNodeUtils::getNodeOrDummyNodeByName(window_, OkButtonName)->setVisible(false);
+    }
 }
 
 void BannerNotification::update(float dt) {

@@ -13,6 +13,11 @@ protected:
     /// `seconds` count from the end of the entering animation.
     bool init(const std::string& path, CloseCallback onClose, float seconds);
 
+    /// Writes the banner's one line into its text box.
+    void writeLine(const std::string& text);
+    /// Makes the layout's OK button touchable, or hides it.
+    void offerOkButton(bool offered);
+
     bool hasEntered() override;
     void wait() override;
     bool backKeyPressed() override;

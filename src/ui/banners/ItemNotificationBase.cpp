@@ -1,17 +1,13 @@
 #include "ui/banners/ItemNotificationBase.h"
 
-#include "animation/AnimationSpriteNode.h"
 #include "foundation/data/GameDataManager.h"
-#include "foundation/text/LabelUtils.h"
 #include "foundation/text/StringTableData.h"
 
-using namespace engine;
 using GameEnums::ItemType;
 
 namespace {
 
 constexpr float StaySeconds = 2;
-constexpr float FontSize = 32;
 
 }  // namespace
 
@@ -35,8 +31,7 @@ std::uint32_t ItemNotificationBase::getWoodId() const {
 }
 
 void ItemNotificationBase::setupContents() {
-    LabelUtils::addLabelToTextBox(window_, "null_textbox", getNotificationString(), FontSize, Color3::White,
-                                  TextHAlignment::Center, TextVAlignment::Center);
+    writeLine(getNotificationString());
 }
 
 std::string ItemNotificationBase::getNotificationString() const {

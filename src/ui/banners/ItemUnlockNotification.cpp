@@ -1,13 +1,10 @@
 #include "ui/banners/ItemUnlockNotification.h"
 
-#include "animation/AnimationSpriteNode.h"
 #include "foundation/data/GameDataManager.h"
 #include "rules/inventory/Inventory.h"
 #include "scene/dialogs/WoodDialog.h"
 #include "scene/plant/PlantScene.h"
 #include "ui/dialogs/DialogUtils.h"
-#include "ui/widgets/AnimationSpriteNodeUtils.h"
-#include "ui/widgets/UiTable.h"
 
 using GameEnums::ItemType;
 
@@ -34,11 +31,7 @@ bool ItemUnlockNotification::canBeDeveloped() const {
 }
 
 void ItemUnlockNotification::setupDevelopButton() {
-    if (canBeDeveloped()) {
-        getUiTable()->registerUi(window_, true);
-    } else {
-        AnimationSpriteNodeUtils::getNodeOrDummyNodeByName(window_, OkButtonName)->setVisible(false);
-    }
+    offerOkButton(canBeDeveloped());
 }
 
 bool ItemUnlockNotification::uiTapped(const std::string& name) {

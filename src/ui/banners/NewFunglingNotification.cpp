@@ -1,11 +1,8 @@
 #include "ui/banners/NewFunglingNotification.h"
 
-#include "animation/AnimationSpriteNode.h"
 #include "library/encyclopedia/LibraryDetailListView.h"
 #include "rules/inventory/Inventory.h"
 #include "ui/dialogs/DialogUtils.h"
-#include "ui/widgets/AnimationSpriteNodeUtils.h"
-#include "ui/widgets/UiTable.h"
 
 namespace {
 
@@ -24,11 +21,7 @@ bool NewFunglingNotification::init(std::uint32_t woodId, std::uint32_t funglingI
     if (!FunglingNotification::init(LayoutPath, woodId, funglingId, std::move(onClose), StaySeconds)) {
         return false;
     }
-    if (Inventory::getInstance().getSystemFlag(SystemFlag::TutorialFinished)) {
-        getUiTable()->registerUi(window_, true);
-    } else {
-        AnimationSpriteNodeUtils::getNodeOrDummyNodeByName(window_, OkButtonName)->setVisible(false);
-    }
+    offerOkButton(Inventory::getInstance().getSystemFlag(SystemFlag::TutorialFinished));
     return true;
 }
 

@@ -4,6 +4,7 @@ namespace engine {
 class Node;
 }
 
+/// What code that holds no scene needs in order to show a dialog on the running one.
 class DialogUtils {
 public:
     /// Puts the node on the running scene's modal layer. False for null, and while no BaseScene runs, as in a fade.

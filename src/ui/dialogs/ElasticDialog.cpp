@@ -6,7 +6,7 @@
 #include "engine/actions/Action.h"
 #include "engine/render/Sprite.h"
 #include "ui/scene/BaseScene.h"
-#include "ui/views/ModScrollView.h"
+#include "ui/views/MultiColumnTableView.h"
 #include "ui/widgets/AnimationSpriteNodeUtils.h"
 #include "ui/widgets/UiTable.h"
 
@@ -18,6 +18,8 @@ constexpr int BackZOrder = -200;
 constexpr float ArrowMargin = 60;
 constexpr const char* TopMarkerName = "null_top";
 constexpr const char* BottomMarkerName = "null_bottom";
+/// A list keeps this only until the next frame fits it into the window.
+constexpr Size InitialListSize{640, 100};
 
 /// A window with several areas numbers their corners.
 Node* findCorner(AnimationSpriteNode& layout, const std::string& name) {
@@ -109,6 +111,11 @@ Rect ElasticDialog::getContentsRect() const {
     return Rect::of(origin, {std::max(extent.x, 0.f), std::max(extent.y, 0.f)});
 }
 
+float ElasticDialog::getColumnPitch() const {
+    return topNode_->part("null_contents_top_right_02")->getPositionX() -
+           topNode_->part("null_contents_top_right_01")->getPositionX();
+}
+
 void ElasticDialog::updateScrollArrows(const ModScrollView& view) {
     const float offset = view.getContentOffset().y;
     setUpArrowVisible(offset > view.minContainerOffset().y + ArrowMargin);
@@ -118,6 +125,13 @@ void ElasticDialog::updateScrollArrows(const ModScrollView& view) {
 void ElasticDialog::fitView(ModScrollView& view, const Rect& rect) {
     view.setViewSize(rect.size());
     view.setPosition(rect.center() - view.getViewSize().center());
+}
+
+MultiColumnTableView* ElasticDialog::createList(ModTableViewDataSource* dataSource, ModTableViewDelegate* delegate) {
+    MultiColumnTableView* table = MultiColumnTableView::create(dataSource, InitialListSize);
+    table->setVerticalFillOrder(ModTableView::VerticalFillOrder::TopDown);
+    table->setDelegate(delegate);
+    return table;
 }
 
 void ElasticDialog::enter() {

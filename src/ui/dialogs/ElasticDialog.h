@@ -4,6 +4,9 @@
 
 class AnimationSpriteNode;
 class ModScrollView;
+class ModTableViewDataSource;
+class ModTableViewDelegate;
+class MultiColumnTableView;
 
 /// A window as tall as the screen allows, made of four layouts: a top and a bottom that carry the buttons and ride on
 /// the edges of a centre that stretches, and a back behind the area that a subclass fills.
@@ -24,8 +27,12 @@ public:
     bool init(const Files& files, CloseCallback onClose, bool instantOpen = false);
     void update(float dt) override;
 
-    /// The area inside the frame, in the contents node's space. It grows while the window opens.
+    /// The area inside the frame, in the contents node's space. It grows while the window opens. In a window of two
+    /// columns it is the left one's.
     engine::Rect getContentsRect() const;
+    /// In a window of two columns, how far the right one lies from the left: the distance between the top layout's
+    /// corners "null_contents_top_right_01" and "_02".
+    float getColumnPitch() const;
     AnimationSpriteNode* getTopNode() const { return topNode_; }
     AnimationSpriteNode* getCenterNode() const { return centerNode_; }
     AnimationSpriteNode* getBottomNode() const { return bottomNode_; }
@@ -37,6 +44,9 @@ public:
     void updateScrollArrows(const ModScrollView& view);
     /// Sizes the view to the rectangle and centres it there, since a grid keeps a width of its own.
     static void fitView(ModScrollView& view, const engine::Rect& rect);
+    /// A grid filled from the top, for the contents area, which fitView() gives its size from the next frame on.
+    /// Neither the data source nor the delegate is owned.
+    static MultiColumnTableView* createList(ModTableViewDataSource* dataSource, ModTableViewDelegate* delegate);
 
 protected:
     void enter() override;

@@ -36,8 +36,6 @@ public:
     int getCurrentPage() const { return currentPage_; }
     /// From left to right.
     const std::deque<engine::RefPtr<PageViewItem>>& getPageViewItems() const { return pageItems_; }
-    /// Null without a panel.
-    AnimationSpriteNode* getPanelNode() const { return panelNode_; }
 
     void update(float dt) override;
 

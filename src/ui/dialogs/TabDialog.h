@@ -6,12 +6,14 @@
 
 class TabDialog;
 
+/// A tab dialog's layouts, and which of its buttons picks which tab.
 struct TabDialogParameter {
     ElasticDialog::Files files;
     /// Nested parts of the top layout, usually radio buttons.
     std::map<std::string, int> buttonNameToTab;
 };
 
+/// Fills a TabDialog for the tab that the player picked.
 class TabDialogDelegate {
 public:
     virtual void setTab(TabDialog* dialog, int tab) = 0;

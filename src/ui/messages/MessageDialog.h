@@ -13,7 +13,6 @@ public:
     bool init(const std::string& windowPath, MessageManager::Message message, engine::TextHAlignment alignment,
               CloseCallback onClose);
 
-    const std::string& getMessageId() const { return message_.id; }
     bool isOnLastPage() const { return pageIndex_ + 1 >= std::ssize(message_.pages); }
 
     void nextPage() { tryToChangePageWithOffset(1); }

@@ -42,6 +42,8 @@ public:
 
     /// The usual length of the fade between two scenes.
     static constexpr float SceneFadeSeconds = 0.4f;
+    /// The reason for reloadSelf() that keeps a scene from saving over the files that were just restored.
+    static constexpr int ReloadAfterRestore = 1;
 
     /// The running scene; null before the first one and during a fade.
     static BaseScene* getRunning();

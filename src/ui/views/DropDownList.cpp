@@ -12,7 +12,6 @@ using namespace engine;
 namespace {
 
 constexpr float TallestColumn = 480;
-constexpr int CellLayoutTag = 1150;
 constexpr float FontSize = 32;
 constexpr Color3 SelectedColor{54, 255, 196};
 constexpr Color3 UnselectedColor{117, 111, 84};
@@ -62,11 +61,11 @@ void DropDownList::listenForTouchesOutside() {
 
 TableViewCell* DropDownList::tableCellAtIndex(ModTableView* table, long index) {
     TableViewCell* cell = table->dequeueOrCreateCell();
-    auto* layout = static_cast<AnimationSpriteNode*>(cell->getChildByTag(CellLayoutTag));
+    auto* layout = static_cast<AnimationSpriteNode*>(cell->getChildByTag(ModTableView::CellContentTag));
     if (!layout) {
         layout = AnimationSpriteNode::createOrEmpty(cellPath_);
         layout->setPosition(cellSize_.center());
-        cell->addChild(layout, 0, CellLayoutTag);
+        cell->addChild(layout, 0, ModTableView::CellContentTag);
     }
     const bool selected = index == selectedIndex_;
     layout->setAnimation(selected ? "on" : "off");

@@ -6,6 +6,7 @@
 
 class ModScrollView;
 
+/// What a scroll view tells its owner: every change of the offset and of the zoom.
 class ModScrollViewDelegate {
 public:
     virtual ~ModScrollViewDelegate() = default;

@@ -8,6 +8,7 @@
 
 class ModTableView;
 
+/// What a table asks of its owner: how many cells, their size, and each cell's content.
 class ModTableViewDataSource {
 public:
     virtual ~ModTableViewDataSource() = default;
@@ -19,6 +20,7 @@ public:
     virtual long numberOfCellsInTableView(ModTableView* table) = 0;
 };
 
+/// What a table tells its owner about scrolling and about the finger on its cells.
 class ModTableViewDelegate : public ModScrollViewDelegate {
 public:
     virtual void tableCellTouched(ModTableView* table, engine::TableViewCell* cell) = 0;
@@ -32,6 +34,9 @@ public:
 class ModTableView : public ModScrollView {
 public:
     enum class VerticalFillOrder { TopDown, BottomUp };
+
+    /// The tag of the node that a data source hangs in a cell and finds again when the cell is reused.
+    static constexpr int CellContentTag = 1150;
 
     /// The data source is not owned, and is asked for cells at once.
     static ModTableView* create(ModTableViewDataSource* dataSource, engine::Size viewSize,
