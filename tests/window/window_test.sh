@@ -19,6 +19,8 @@ expect() {
 }
 
 expect_refusal "no display" env -u DISPLAY XDG_RUNTIME_DIR="$folder" "$probe"
+# With no session at all, the one line is still all that is said.
+expect_refusal "no display" env -u DISPLAY -u XDG_RUNTIME_DIR "$probe"
 
 "$probe" https://example.test/first >>"$log" 2>&1 &
 game=$!

@@ -1,5 +1,7 @@
 #include "engine/render/GlSurface.h"
 
+#include <cstdlib>
+
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <fmt/format.h>
@@ -17,6 +19,11 @@ GlSurface* openSurface = nullptr;
 
 void startVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // SDL asks Wayland first, and where there is no Wayland session at all libwayland prints an error of its own
+    // before SDL moves on. Without one, only the drivers that can show something are asked.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("XDG_RUNTIME_DIR")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         fail("There is no display to open a window on");
     }
