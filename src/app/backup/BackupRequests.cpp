@@ -20,7 +20,6 @@ constexpr const char* Environment = "prod";
 constexpr const char* ApplicationName = "velta";
 constexpr const char* Boundary = "---------------------------14737809831466499882746641449";
 
-constexpr int HttpOk = 200;
 constexpr int HttpNoContent = 204;
 constexpr int HttpUnauthorized = 401;
 constexpr int HttpNotFound = 404;
@@ -103,7 +102,7 @@ std::string ZPSAPI::CreateAPIURL_NOW() {
 
 int BackupRequests::SendRequestToZPS(HttpRequest request, std::string& bytes) {
     HttpResponse response = fetch_(std::move(request));
-    bytes = response.status == HttpOk ? std::move(response.body) : "";
+    bytes = response.status == HttpResponse::StatusOk ? std::move(response.body) : "";
     return response.status > 0 ? response.status : Unanswered;
 }
 
@@ -115,7 +114,7 @@ int BackupRequests::GetStringDataFromServer(Method method, const std::string& ur
     if (status == HttpUnauthorized) {
         BackupRecords::DiscardUserInfoFromUserDefaults();
     }
-    return status == HttpOk ? Success : status;
+    return status == HttpResponse::StatusOk ? Success : status;
 }
 
 int BackupRequests::GetZPSEntitiesFromServer(Method method, const std::string& url, const TextMap& members,
@@ -190,5 +189,5 @@ int BackupRequests::UploadDataToServer(const UploadParams& params, std::span<con
 
 int BackupRequests::DownloadDataFromServer(const std::string& url, std::string& image) {
     const int status = SendRequestToZPS({.url = url}, image);
-    return status == HttpOk ? Success : status;
+    return status == HttpResponse::StatusOk ? Success : status;
 }

@@ -16,7 +16,6 @@ namespace {
 constexpr const char* Prefix = "velta/velta_";
 constexpr const char* Os = "and";
 constexpr std::size_t LongestFile = 4096;
-constexpr int HttpOk = 200;
 
 }  // namespace
 
@@ -37,7 +36,7 @@ void WebInfoManager::fetchLatestInfo() {
 
 void WebInfoManager::responseCallback(const HttpResponse& response) {
     state_ = State::Answered;
-    isOk_ = response.status == HttpOk && setInfoKeyAndUrl(boost::trim_copy(response.body));
+    isOk_ = response.status == HttpResponse::StatusOk && setInfoKeyAndUrl(boost::trim_copy(response.body));
 }
 
 bool WebInfoManager::setInfoKeyAndUrl(const std::string& text) {

@@ -27,6 +27,8 @@ struct HttpRequest {
 
 /// What came back for a request.
 struct HttpResponse {
+    static constexpr int StatusOk = 200;
+
     int status = 0;  ///< 0 when no whole answer came
     std::string body;
     std::string contentType;

@@ -23,7 +23,7 @@ bool ItemNotificationBase::init(const std::string& path, ItemType type, std::uin
 }
 
 bool ItemNotificationBase::isEquipment() const {
-    return type_ != ItemType::Wood && type_ != ItemType::Item;
+    return GameEnums::isEquipment(type_);
 }
 
 std::uint32_t ItemNotificationBase::getWoodId() const {
