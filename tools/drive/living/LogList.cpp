@@ -6,6 +6,7 @@
 #include "drive/Word.h"
 #include "drive/living/Progress.h"
 #include "drive/living/Windows.h"
+#include "foundation/GameEnums.h"
 #include "foundation/data/GameDataManager.h"
 #include "rules/inventory/Inventory.h"
 #include "rules/inventory/ItemState.h"
@@ -18,8 +19,6 @@ using GameEnums::ItemType;
 namespace drive::living {
 namespace {
 
-/// A log's window has a development button for each of its light, humidifier and heater.
-constexpr int EquipmentKinds = 3;
 constexpr int MostDrags = 4;
 constexpr float DragReach = 150;
 constexpr double DragSeconds = 0.3;
@@ -27,7 +26,8 @@ constexpr int MostAnswers = 10;
 
 /// Taps each development of the open log window that can be touched; a purse too thin is told and closed.
 void developInWindow(Phone& phone) {
-    for (int piece = 1; piece <= EquipmentKinds; ++piece) {
+    // A log's window has a development button for each of its light, humidifier and heater.
+    for (std::size_t piece = 1; piece <= GameEnums::EquipmentTypes.size(); ++piece) {
         const auto button = Screen().findWidget(fmt::format("button_create_0{}", piece));
         if (!button) {
             continue;
