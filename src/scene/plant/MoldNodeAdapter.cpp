@@ -4,6 +4,7 @@
 
 #include "animation/AnimationSpriteNode.h"
 #include "engine/actions/Action.h"
+#include "engine/math/Color.h"
 
 using namespace engine;
 
@@ -33,7 +34,7 @@ void MoldNodeAdapter::setVisible(bool visible) {
 }
 
 void MoldNodeAdapter::setOpacity(float opacity, bool animate) {
-    const auto level = static_cast<std::uint8_t>(opacity * 255);
+    const std::uint8_t level = engine::toByte(opacity * engine::FullChannel);
     container_->stopActionsByTag(FadeTag);
     if (animate) {
         container_->runAction(actions::fadeTo(FadeSeconds, level), FadeTag);
