@@ -25,8 +25,8 @@ Rect inkOf(const Image& image) {
 
 class LabelTest : public testing::Test {
 protected:
-    Label* addLabel(const std::string& text, float fontSize, Size box = {}) {
-        Label* label = Label::create(text, GameFont, fontSize, box);
+    Label* addLabel(const std::string& text, float fontSize, Size box = {}, const std::string& font = GameFont) {
+        Label* label = Label::create(text, font, fontSize, box);
         label->setPosition(Area.center());
         stage.scene().addChild(label);
         return label;
@@ -97,7 +97,26 @@ TEST_F(LabelTest, HanCharactersTakeTheFormOfTheLanguage) {
     // The full stop sits in the corner in Japanese and in the middle in traditional Chinese.
     EXPECT_LT(inkOf(draw("ja", "。")).center().x, 130);
     EXPECT_NEAR(inkOf(draw("zhtw", "。")).center().x, 150, 5);
-    EXPECT_EQ(inkOf(draw("zhtw", "Fun")).size(), inkOf(draw("en", "Fun")).size());
+    setTextLanguage("en");
+}
+
+TEST_F(LabelTest, LettersAndFiguresInALineComeFromTheFaceOfItsLanguage) {
+    const struct {
+        const char* language;
+        const char* text;
+        const char* face;
+    } lines[] = {
+        {"en", "Find 4 kinds", "M PLUS 1"},
+        {"ja", "はじめの4本 OK", "M PLUS 1"},
+        {"zhtw", "每根的前4朵 OK", "Noto Sans CJK TC"},
+    };
+    for (const auto& [language, text, face] : lines) {
+        setTextLanguage(language);
+        EXPECT_EQ(inkOf(renderToImage(*addLabel(text, 30), Area)),
+                  inkOf(renderToImage(*addLabel(text, 30, {}, face), Area)))
+            << language;
+    }
+    setTextLanguage("en");
 }
 
 TEST_F(LabelTest, RichTextColoursItsLinksAndOpensTheOneTapped) {

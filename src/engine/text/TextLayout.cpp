@@ -9,8 +9,9 @@ namespace engine {
 namespace {
 
 constexpr const char* GameFaces = "M PLUS 1,Noto Sans CJK JP";
-constexpr const char* TraditionalChineseFace = "Noto Sans CJK TC";
-constexpr gunichar FirstCjkCharacter = 0x2E80;
+/// The game's face has the Japanese forms of many Han characters, so Chinese text must not reach it; and the
+/// letters and figures in a Chinese line come from the same face as its characters, or they look heavier.
+constexpr const char* TraditionalChineseFaces = "Noto Sans CJK TC";
 
 enum class Language { Japanese, TraditionalChinese, English };
 constexpr const char* LanguageTags[] = {"ja", "zh-tw", "en"};
@@ -40,8 +41,9 @@ PangoContext* sharedContext() {
 
 void setFont(PangoLayout* layout, const TextStyle& style) {
     const bool isGameFont = style.fontName == GameFont || style.fontName == "Thonburi";
+    const char* gameFaces = language == Language::TraditionalChinese ? TraditionalChineseFaces : GameFaces;
     PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, isGameFont ? GameFaces : style.fontName.c_str());
+    pango_font_description_set_family(font, isGameFont ? gameFaces : style.fontName.c_str());
     pango_font_description_set_weight(font, PANGO_WEIGHT_MEDIUM);
     pango_font_description_set_absolute_size(font, style.fontSize * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
@@ -52,15 +54,6 @@ void addAttribute(PangoAttrList* list, PangoAttribute* attribute, size_t begin, 
     attribute->start_index = begin;
     attribute->end_index = end;
     pango_attr_list_change(list, attribute);
-}
-
-/// The game's face has the Japanese forms of many Han characters, so Chinese text must not reach it.
-void addChineseFace(PangoAttrList* list, const char* text) {
-    for (const char* at = text; *at != '\0'; at = g_utf8_next_char(at)) {
-        if (g_utf8_get_char(at) >= FirstCjkCharacter) {
-            addAttribute(list, pango_attr_family_new(TraditionalChineseFace), at - text, g_utf8_next_char(at) - text);
-        }
-    }
 }
 
 void addSpan(PangoAttrList* list, const TextSpan& span) {
@@ -84,9 +77,6 @@ void setAttributes(PangoLayout* layout, const TextStyle& style) {
     pango_attr_list_insert(list, pango_attr_insert_hyphens_new(false));
     pango_attr_list_insert(
         list, pango_attr_line_height_new_absolute(pango_units_from_double(style.fontSize * TextLayout::LineHeight)));
-    if (language == Language::TraditionalChinese) {
-        addChineseFace(list, pango_layout_get_text(layout));
-    }
     for (const TextSpan& span : style.spans) {
         addSpan(list, span);
     }
