@@ -25,6 +25,8 @@ struct WebViewThreads : testing::Test, Stage {
                  "@import 'style.css'; body {margin: 0} a {display: block; height: 100px; background: #f00}"},
                 {Site + "a/dot.png", Image({4, 4}, {0, 0, 255, 255}).encodePng()},
                 {Site + "b/#top", "<p>second page"},
+                {Site + "plate/", R"(<body style="margin: 0"><div style="height: 100px; background: #f00;
+                    border: 4px solid #00f; border-bottom-width: 12px; border-radius: 30px"></div>)"},
             };
             const auto file = Files.find(request.url);
             return file == Files.end() ? HttpResponse{404} : HttpResponse{200, file->second};
@@ -103,6 +105,21 @@ TEST_F(WebViewPixels, ShowsStylesAndPicturesAcrossItsTiles) {
     EXPECT_THAT(pixelAt(shown, 150, 150), IsColor(Color4{255, 0, 0}));
     EXPECT_THAT(pixelAt(shown, 100, 50), IsColor(Color4{0, 0, 255}));
     EXPECT_THAT(pixelAt(shown, 100, 210), testing::Not(IsColor(Color4{255, 0, 0})));
+}
+
+TEST_F(WebViewPixels, AnOutlineOfOneColourFollowsTheRoundedCorners) {
+    settle();
+    view->loadUrl(Site + "plate/");
+    settle();
+    // y is up: the view's top row is 199, and the plate with its thicker lower side is 116 high.
+    const Image shown = renderToImage(*view, {0, 0, 200, 200});
+    const Color4 outline{0, 0, 255};
+    EXPECT_THAT(pixelAt(shown, 1, 198), testing::Not(IsColor(outline)));
+    EXPECT_THAT(pixelAt(shown, 198, 86), testing::Not(IsColor(outline)));
+    EXPECT_THAT(pixelAt(shown, 100, 197), IsColor(outline));
+    EXPECT_THAT(pixelAt(shown, 100, 90), IsColor(outline));
+    EXPECT_THAT(pixelAt(shown, 2, 150), IsColor(outline));
+    EXPECT_THAT(pixelAt(shown, 100, 150), IsColor(Color4{255, 0, 0}));
 }
 
 }  // namespace

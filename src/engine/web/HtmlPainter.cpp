@@ -53,6 +53,38 @@ void paintPicture(cairo_t* cairo, Image& picture, const litehtml::background_pai
     cairo_surface_destroy(surface);
 }
 
+/// True when every side that is drawn has the same colour, so that the border can follow rounded corners.
+bool isOneColour(const litehtml::borders& borders) {
+    const litehtml::border* sides[] = {&borders.top, &borders.right, &borders.bottom, &borders.left};
+    const auto shown = [](const litehtml::border* side) {
+        return side->width > 0 && side->style > litehtml::border_style_hidden;
+    };
+    return std::ranges::all_of(sides, [&](const litehtml::border* side) {
+        const litehtml::web_color& colour = side->color;
+        const litehtml::web_color& top = borders.top.color;
+        return shown(side) && colour.red == top.red && colour.green == top.green && colour.blue == top.blue &&
+               colour.alpha == top.alpha;
+    });
+}
+
+/// The ring between the border edge and the padding edge; a side may be thicker than the others, as under a button.
+void paintRing(cairo_t* cairo, const litehtml::borders& borders, const litehtml::position& box) {
+    const litehtml::position inner{box.x + borders.left.width, box.y + borders.top.width,
+                                   box.width - borders.left.width - borders.right.width,
+                                   box.height - borders.top.width - borders.bottom.width};
+    litehtml::border_radiuses innerRadii = borders.radius;
+    innerRadii.top_left_x = std::max(0, borders.radius.top_left_x - borders.top.width);
+    cairo_save(cairo);
+    traceBox(cairo, box, borders.radius);
+    if (inner.width > 0 && inner.height > 0) {
+        traceBox(cairo, inner, innerRadii);
+    }
+    cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
+    setColor(cairo, borders.top.color);
+    cairo_fill(cairo);
+    cairo_restore(cairo);
+}
+
 }  // namespace
 
 HtmlPainter::HtmlPainter(std::string baseUrl, Resources resources, PixelSize viewport)
@@ -156,6 +188,10 @@ void HtmlPainter::draw_background(litehtml::uint_ptr canvas, const litehtml::bac
 
 void HtmlPainter::draw_borders(litehtml::uint_ptr canvas, const litehtml::borders& borders,
                                const litehtml::position& box, bool) {
+    if (isOneColour(borders)) {
+        paintRing(cairoOf(canvas), borders, box);
+        return;
+    }
     const std::pair<const litehtml::border&, litehtml::position> sides[] = {
         {borders.top, {box.x, box.y, box.width, borders.top.width}},
         {borders.bottom, {box.x, box.bottom() - borders.bottom.width, box.width, borders.bottom.width}},
