@@ -36,6 +36,9 @@ Request describe(const httplib::Request& request, Request::Method method) {
 
 void reply(httplib::Response& out, const Response& response) {
     out.status = static_cast<int>(response.status);
+    if (response.retryAfter.count() > 0) {
+        out.set_header("Retry-After", std::to_string(response.retryAfter.count()));
+    }
     if (!response.contentType.empty()) {
         out.set_content(response.body, response.contentType);
     }
