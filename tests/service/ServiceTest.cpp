@@ -180,6 +180,9 @@ TEST_F(ServiceTest, AFullStoreRefusesNewUsersAndImagesAndKeepsWhatItHas) {
 
 TEST_F(ServiceTest, TheStoreIsForItsOwnerAloneWhateverTheUmask) {
     namespace fs = std::filesystem;
+    const auto modeOf = [](const fs::path& path) {
+        return fmt::format("{:o}", static_cast<unsigned>(fs::status(path).permissions()));
+    };
     const mode_t previousUmask = umask(0);
     const fs::path found = store / "found";
     fs::create_directories(found);
@@ -188,10 +191,8 @@ TEST_F(ServiceTest, TheStoreIsForItsOwnerAloneWhateverTheUmask) {
     for (const fs::path& directory : {store / "made", found}) {
         Service own(directory, Pages::bakedDirectory());
         EXPECT_EQ(Client{own}.user.status, Status::Ok);
-        EXPECT_EQ(fs::status(directory).permissions(), fs::perms::owner_all) << directory;
-        EXPECT_EQ(fs::status(directory / "backups.sqlite").permissions(),
-                  fs::perms::owner_read | fs::perms::owner_write)
-            << directory;
+        EXPECT_EQ(modeOf(directory), "700") << directory;
+        EXPECT_EQ(modeOf(directory / "backups.sqlite"), "600") << directory;
     }
     umask(previousUmask);
 }
@@ -344,7 +345,9 @@ TEST_F(ServiceThreads, WhileHashesWaitForASlotOtherRequestsAreAnswered) {
 TEST_F(ServiceThreads, GuessesAtTheSameTimeStayWithinTheLimit) {
     client.backUp(Image);
     std::vector<std::future<Status>> guesses;
-    for (int guess = 0; guess < 2 * BackupStore::MostMistakesPerUser; ++guess) {
+    // As many as may wait for a hash, which are more than the limit.
+    static_assert(Service::MostHashesQueued > BackupStore::MostMistakesPerUser);
+    for (int guess = 0; guess < Service::MostHashesQueued; ++guess) {
         guesses.push_back(std::async(std::launch::async, [&, guess] {
             Client guesser{service, fmt::format("198.51.100.{}", guess), client.user};
             return guesser.beginDownload("AAAAAAAAAAAA").status;
@@ -356,7 +359,8 @@ TEST_F(ServiceThreads, GuessesAtTheSameTimeStayWithinTheLimit) {
     }
     EXPECT_THAT(answers,
                 testing::ElementsAre(testing::Pair(Status::NotFound, BackupStore::MostMistakesPerUser),
-                                     testing::Pair(Status::TooManyRequests, BackupStore::MostMistakesPerUser)));
+                                     testing::Pair(Status::TooManyRequests,
+                                                   Service::MostHashesQueued - BackupStore::MostMistakesPerUser)));
 }
 
 }  // namespace

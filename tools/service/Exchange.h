@@ -28,6 +28,7 @@ enum class Status {
     PayloadTooLarge = 413,
     TooManyRequests = 429,
     InternalError = 500,
+    ServiceUnavailable = 503,
     InsufficientStorage = 507,
 };
 

@@ -156,7 +156,7 @@ Response Service::beginUpload(const Request& request) {
     if (!token) {
         return {Status::BadRequest};
     }
-    std::optional<ClientLimits::Hashing> turn;
+    std::optional<HashTurn> turn;
     if (auto refusal = refuseHashing(request.client, turn)) {
         return *refusal;
     }
@@ -203,7 +203,7 @@ Response Service::beginDownload(const Request& request) {
     if (!userId || !password) {
         return {Status::BadRequest};
     }
-    std::optional<ClientLimits::Hashing> turn;
+    std::optional<HashTurn> turn;
     if (auto refusal = refuseHashing(request.client, turn)) {
         return *refusal;
     }
@@ -240,7 +240,10 @@ Response Service::sendImage(const std::string& ticket) {
     return image ? Response{Status::Ok, "application/octet-stream", std::move(*image)} : Response{Status::Forbidden};
 }
 
-std::optional<Response> Service::refuseHashing(const std::string& client, std::optional<ClientLimits::Hashing>& turn) {
+std::optional<Response> Service::refuseHashing(const std::string& client, std::optional<HashTurn>& turn) {
+    if (turn.emplace(hashesQueued_).place() > MostHashesQueued) {
+        return Response{.status = Status::ServiceUnavailable, .retryAfter = ClientLimits::BusyWait};
+    }
     if (!clientLimits_) {
         return std::nullopt;
     }
@@ -248,7 +251,7 @@ std::optional<Response> Service::refuseHashing(const std::string& client, std::o
     if (!started) {
         return tooMany(ClientLimits::BusyWait);
     }
-    turn.emplace(std::move(*started));
+    turn->client.emplace(std::move(*started));
     if (const auto wait = clientLimits_->charge(client, ClientLimits::Cost::Hash)) {
         return tooMany(*wait);
     }

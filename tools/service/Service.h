@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <semaphore>
 
@@ -17,6 +18,9 @@ public:
     static constexpr std::size_t LargestBody = 1 << 20;
     /// Each takes 64 MiB for about a tenth of a second.
     static constexpr int HashesAtOnce = 2;
+    /// Running or waiting for a slot. A server keeps more threads than this, so that some are always free for the
+    /// requests that need no hash.
+    static constexpr int MostHashesQueued = 8;
 
     /// The defaults are for a small public server.
     struct Options {
@@ -46,8 +50,26 @@ private:
     Response finishUpload(const std::string& ticket, const Request& request);
     Response beginDownload(const Request& request);
     Response sendImage(const std::string& ticket);
-    /// The refusal when the client has asked for too many hashes or has one in progress; else `turn` is its own.
-    std::optional<Response> refuseHashing(const std::string& client, std::optional<ClientLimits::Hashing>& turn);
+    /// A request's place in the queue of hashes, from before it asks the store until its hash is done.
+    class HashTurn {
+    public:
+        explicit HashTurn(std::atomic<int>& queued) : queued_(queued), place_(++queued) {}
+        HashTurn(const HashTurn&) = delete;
+        HashTurn& operator=(const HashTurn&) = delete;
+        ~HashTurn() { --queued_; }
+
+        /// 1 for the first in the queue.
+        int place() const { return place_; }
+
+        std::optional<ClientLimits::Hashing> client;
+
+    private:
+        std::atomic<int>& queued_;
+        const int place_;
+    };
+    /// The refusal when the queue is full, or the client has asked for too many hashes or has one in progress; else
+    /// `turn` is its own.
+    std::optional<Response> refuseHashing(const std::string& client, std::optional<HashTurn>& turn);
     template <typename Hash>
     auto hashInSlot(const Hash& hash);
     /// Only while holding the mutex.
@@ -58,6 +80,7 @@ private:
     const BackupStore::Quota quota_;
     std::optional<ClientLimits> clientLimits_;
     std::counting_semaphore<HashesAtOnce> hashingSlots_{HashesAtOnce};
+    std::atomic<int> hashesQueued_ = 0;
     std::mutex mutex_;  ///< guards the store
     std::optional<BackupStore> store_;
 };

@@ -72,7 +72,6 @@ int main(int argc, char** argv) {
     commandLine.add_option("--max-users", quota.users, "Refuse new users beyond this many")->capture_default_str();
     commandLine.add_option("--max-bytes", quota.bytes, "Refuse backups beyond this size, all together")
         ->transform(CLI::AsSizeValue(false))
-        ->type_name("SIZE")
         ->capture_default_str();
     CLI11_PARSE(commandLine, argc, argv);
 

@@ -13,6 +13,8 @@ namespace {
 using Routing = httplib::Server::HandlerResponse;
 
 constexpr auto LongestSilence = 5s;
+/// More than the hashes that may be queued, which leaves threads for the requests that need none.
+constexpr int ThreadCount = 2 * Service::MostHashesQueued;
 
 /// The library hands out its own, changeable request as a constant.
 httplib::Request& changeable(const httplib::Request& request) {
@@ -80,6 +82,7 @@ TlsServer::TlsServer(Service& service, const Options& options)
         throw std::runtime_error(
             fmt::format("Cannot use the certificate {} with the key {}", options.certificateFile, options.keyFile));
     }
+    server_->new_task_queue = [] { return new httplib::ThreadPool(ThreadCount); };
     server_->set_read_timeout(LongestSilence.count());
     server_->set_write_timeout(LongestSilence.count());
     // One request to a connection, so that the rest of a refused body is never read as the next.
