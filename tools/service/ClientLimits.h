@@ -35,7 +35,8 @@ public:
     class Hashing {
     public:
         Hashing(ClientLimits& limits, std::string client) : limits_(&limits), client_(std::move(client)) {}
-        Hashing(Hashing&& other) noexcept : limits_(std::exchange(other.limits_, nullptr)), client_(other.client_) {}
+        Hashing(Hashing&& other) noexcept
+            : limits_(std::exchange(other.limits_, nullptr)), client_(std::move(other.client_)) {}
         Hashing& operator=(Hashing&&) = delete;
         ~Hashing();
 
