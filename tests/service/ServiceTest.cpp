@@ -1,8 +1,11 @@
 #include <fstream>
 #include <future>
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <httplib.h>
 #include <picojson.h>
+#include <sys/stat.h>
 
 #include "engine/base/Clock.h"
 #include "engine/io/Files.h"
@@ -32,10 +35,14 @@ std::string formWith(const std::string& image) {
            image + "\r\n--boundary--\r\n";
 }
 
-std::string member(const Response& response, const std::string& name) {
+std::string member(const std::string& json, const std::string& name) {
     picojson::value root;
-    picojson::parse(root, response.body);
+    picojson::parse(root, json);
     return root.contains(name) ? root.get(name).to_str() : "";
+}
+
+std::string member(const Response& response, const std::string& name) {
+    return member(response.body, name);
 }
 
 /// One device's dealings with the service.
@@ -70,6 +77,7 @@ struct ServiceTest : testing::Test {
         game.writeAsset("web/app/index.html", "<a href='https://funglings.invalid/app/'>");
         game.writeAsset("secret.txt", "secret");
     }
+    ~ServiceTest() override { Clock::pin(std::nullopt); }
 
     TestGame game;
     std::filesystem::path store = game.writableDirectory() / "store";
@@ -118,20 +126,23 @@ TEST_F(ServiceTest, AddressesExpireAndNoSecretIsStored) {
 }
 
 TEST_F(ServiceTest, LimitsGuessesAtOneUserAndFromOneClient) {
-    const std::string password = client.backUp(Image);
+    // Without the limits on hashes, which would stop one client's guesses sooner.
+    Service lenient(store, Pages::bakedDirectory(), {.clientLimits = std::nullopt});
+    Client guesser{lenient};
+    const std::string password = guesser.backUp(Image);
     for (int guess = 0; guess < BackupStore::MostMistakesPerUser; ++guess) {
-        client.address = fmt::format("198.51.100.{}", guess);
-        EXPECT_EQ(client.beginDownload("AAAAAAAAAAAA").status, Status::NotFound);
+        guesser.address = fmt::format("198.51.100.{}", guess);
+        EXPECT_EQ(guesser.beginDownload("AAAAAAAAAAAA").status, Status::NotFound);
     }
-    EXPECT_EQ(client.beginDownload(password).status, Status::TooManyRequests);
+    EXPECT_EQ(guesser.beginDownload(password).status, Status::TooManyRequests);
     Clock::advance(BackupStore::MistakeLife);
 
     for (int guess = 0; guess < BackupStore::MostMistakesPerClient; ++guess) {
-        EXPECT_EQ(client.beginDownload(password, std::to_string(guess)).status, Status::NotFound);
+        EXPECT_EQ(guesser.beginDownload(password, std::to_string(guess)).status, Status::NotFound);
     }
-    EXPECT_EQ(client.beginDownload(password).status, Status::TooManyRequests);
-    client.address = "203.0.113.1";
-    EXPECT_EQ(client.restore(password), Image);
+    EXPECT_EQ(guesser.beginDownload(password).status, Status::TooManyRequests);
+    guesser.address = "203.0.113.1";
+    EXPECT_EQ(guesser.restore(password), Image);
 }
 
 TEST_F(ServiceTest, RefusesMalformedAndHostileRequests) {
@@ -148,6 +159,42 @@ TEST_F(ServiceTest, RefusesMalformedAndHostileRequests) {
          {"/../secret.txt", "/app/../../secret.txt", "/%2e%2e/secret.txt", "/app", "", "//etc/passwd"}) {
         EXPECT_EQ(client.get(path).status, Status::NotFound) << path;
     }
+}
+
+TEST_F(ServiceTest, AFullStoreRefusesNewUsersAndImagesAndKeepsWhatItHas) {
+    Service small(game.writableDirectory() / "small", Pages::bakedDirectory(), {.quota = {.users = 3, .bytes = 10}});
+    Client first{small}, second{small}, third{small};
+    EXPECT_EQ(Client{small}.user.status, Status::InsufficientStorage);
+    const std::string firstPassword = first.backUp("12345678");
+    const std::string secondPassword = second.backUp("12");
+    EXPECT_EQ(third.beginUpload().status, Status::InsufficientStorage);
+
+    // A user's own backup makes room for its next.
+    const Response upload = second.beginUpload();
+    EXPECT_EQ(second.post(member(upload, "target"), formWith("123")).status, Status::InsufficientStorage);
+    EXPECT_EQ(second.restore(secondPassword), "12");
+    EXPECT_EQ(second.post(member(upload, "target"), formWith("1")).status, Status::NoContent);
+    EXPECT_EQ(second.restore(member(upload, "pass")), "1");
+    EXPECT_EQ(first.restore(firstPassword), "12345678");
+}
+
+TEST_F(ServiceTest, TheStoreIsForItsOwnerAloneWhateverTheUmask) {
+    namespace fs = std::filesystem;
+    const auto modeOf = [](const fs::path& path) {
+        return fmt::format("{:o}", static_cast<unsigned>(fs::status(path).permissions()));
+    };
+    const mode_t previousUmask = umask(0);
+    const fs::path found = store / "found";
+    fs::create_directories(found);
+    std::ofstream(found / "backups.sqlite").close();
+    fs::permissions(found / "backups.sqlite", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    for (const fs::path& directory : {store / "made", found}) {
+        Service own(directory, Pages::bakedDirectory());
+        EXPECT_EQ(Client{own}.user.status, Status::Ok);
+        EXPECT_EQ(modeOf(directory), "700") << directory;
+        EXPECT_EQ(modeOf(directory / "backups.sqlite"), "600") << directory;
+    }
+    umask(previousUmask);
 }
 
 TEST_F(ServiceTest, ServesPagesUnderItsOwnNameEvenWithoutAStore) {
@@ -203,6 +250,64 @@ TEST_F(ServiceTest, OverTlsABodyIsLimitedHoweverItIsSent) {
                  std::runtime_error);
 }
 
+/// A device at an address of its own on the loopback network, which talks to a real server.
+struct Device {
+    Device(int port, const std::string& caFile, const char* address) : http("127.0.0.1", port) {
+        http.set_ca_cert_path(caFile.c_str());
+        http.enable_server_certificate_verification(true);
+        http.set_socket_options([address](int socket) {
+            sockaddr_in own{.sin_family = AF_INET};
+            inet_pton(AF_INET, address, &own.sin_addr);
+            bind(socket, reinterpret_cast<const sockaddr*>(&own), sizeof own);
+        });
+    }
+
+    httplib::Result post(const char* path, const std::string& body = "{}") {
+        return http.Post(path, body, "application/json");
+    }
+    /// Asks again until the answer is no longer 200, within a bound that a service without limits runs into.
+    httplib::Response refusal(const char* path, const std::string& body = "{}") {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const httplib::Result result = post(path, body);
+            if (!result) {
+                ADD_FAILURE() << httplib::to_string(result.error());
+                return {};
+            }
+            if (result->status != 200) {
+                return *result;
+            }
+        }
+        ADD_FAILURE() << "Never refused " << path;
+        return {};
+    }
+
+    httplib::SSLClient http;
+};
+
+std::chrono::seconds retryAfterOf(const httplib::Response& refusal) {
+    EXPECT_EQ(refusal.status, 429);
+    const std::chrono::seconds wait(std::atoi(refusal.get_header_value("Retry-After").c_str()));
+    EXPECT_GT(wait.count(), 0);
+    return wait;
+}
+
+TEST_F(ServiceTest, OverTlsAGreedyClientWaitsForUsersAndHashesAndOthersDoNot) {
+    const TestCertificate certificate;
+    const TlsServer server(service, {"127.0.0.1", 0, certificate.file(), certificate.keyFile()});
+    Device greedy(server.port(), certificate.file(), "127.0.0.1");
+    Device other(server.port(), certificate.file(), "127.0.0.2");
+
+    Clock::advance(retryAfterOf(greedy.refusal("/api/prod/create")));
+    const std::string otherToken = member(other.post("/api/prod/create")->body, "uuid");
+    const httplib::Result created = greedy.post("/api/prod/create");
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->status, 200);
+
+    const std::string upload = fmt::format(R"({{"uuid":"{}"}})", member(created->body, "uuid"));
+    retryAfterOf(greedy.refusal("/api/prod/upload", upload));
+    EXPECT_EQ(other.post("/api/prod/upload", fmt::format(R"({{"uuid":"{}"}})", otherToken))->status, 200);
+}
+
 using ServiceThreads = ServiceTest;
 
 TEST_F(ServiceThreads, SeveralGamesShareOneStore) {
@@ -211,10 +316,51 @@ TEST_F(ServiceThreads, SeveralGamesShareOneStore) {
     for (int player = 0; player < 4; ++player) {
         players.push_back(std::async(std::launch::async, [&, player] {
             Client own{player % 2 ? service : otherProcess};
+            own.address = fmt::format("192.0.2.{}", 10 + player);
             const std::string image = std::to_string(player);
             EXPECT_EQ(own.restore(own.backUp(image)), image);
         }));
     }
+}
+
+TEST_F(ServiceThreads, WhileHashesWaitForASlotOtherRequestsAreAnswered) {
+    const std::string image = member(client.beginDownload(client.backUp(Image)), "url");
+    const std::string target = member(client.beginUpload(), "target");
+    Client greedy{service};
+    greedy.address = "198.51.100.7";
+
+    for (int slot = 0; slot < Service::HashesAtOnce; ++slot) {
+        service.hashingSlots().acquire();
+    }
+    auto upload = std::async(std::launch::async, [&] { return greedy.beginUpload().status; });
+    EXPECT_EQ(client.get("/api/time").status, Status::Ok);
+    EXPECT_EQ(client.get(image).body, Image);
+    EXPECT_EQ(client.post(target, formWith("newer")).status, Status::NoContent);
+    EXPECT_EQ(Client{service}.user.status, Status::Ok);
+    EXPECT_EQ(upload.wait_for(0s), std::future_status::timeout);
+    service.hashingSlots().release(Service::HashesAtOnce);
+    EXPECT_EQ(upload.get(), Status::Ok);
+}
+
+TEST_F(ServiceThreads, GuessesAtTheSameTimeStayWithinTheLimit) {
+    client.backUp(Image);
+    std::vector<std::future<Status>> guesses;
+    // As many as may wait for a hash, which are more than the limit.
+    static_assert(Service::MostHashesQueued > BackupStore::MostMistakesPerUser);
+    for (int guess = 0; guess < Service::MostHashesQueued; ++guess) {
+        guesses.push_back(std::async(std::launch::async, [&, guess] {
+            Client guesser{service, fmt::format("198.51.100.{}", guess), client.user};
+            return guesser.beginDownload("AAAAAAAAAAAA").status;
+        }));
+    }
+    std::map<Status, int> answers;
+    for (auto& guess : guesses) {
+        ++answers[guess.get()];
+    }
+    EXPECT_THAT(answers,
+                testing::ElementsAre(testing::Pair(Status::NotFound, BackupStore::MostMistakesPerUser),
+                                     testing::Pair(Status::TooManyRequests,
+                                                   Service::MostHashesQueued - BackupStore::MostMistakesPerUser)));
 }
 
 }  // namespace

@@ -22,15 +22,16 @@ std::int64_t timeIn(std::chrono::seconds delay) {
 }
 
 fs::path prepareFileIn(const fs::path& directory) {
-    if (fs::create_directories(directory)) {
-        fs::permissions(directory, fs::perms::owner_all);
-    }
+    fs::create_directories(directory);
+    fs::permissions(directory, fs::perms::owner_all);
     return directory / "backups.sqlite";
 }
 
 }  // namespace
 
-BackupStore::BackupStore(const fs::path& directory) : database_(prepareFileIn(directory)) {
+BackupStore::BackupStore(const fs::path& directory, Quota quota) : database_(prepareFileIn(directory)), quota_(quota) {
+    // SQLite gives its journals the mode of this file, which it made by the umask or found as it was.
+    fs::permissions(directory / "backups.sqlite", fs::perms::owner_read | fs::perms::owner_write);
     database_.transact([&] {
         for (const char* table : Tables) {
             database_.run(table);
@@ -38,43 +39,61 @@ BackupStore::BackupStore(const fs::path& directory) : database_(prepareFileIn(di
     });
 }
 
-BackupStore::User BackupStore::createUser() {
+std::optional<BackupStore::User> BackupStore::createUser() {
     User user{.token = secrets::newToken()};
+    bool isFull = false;
     database_.transact([&] {
+        isFull = database_.run("SELECT 1 WHERE (SELECT count(*) FROM users) >= ?", {quota_.users}).has_value();
+        if (isFull) {
+            return;
+        }
         do {
             user.id = secrets::newUserId();
         } while (database_.run("SELECT id FROM users WHERE id = ?", {user.id}));
         database_.run("INSERT INTO users VALUES (?, ?)", {user.id, secrets::hashToken(user.token)});
     });
-    return user;
+    return isFull ? std::nullopt : std::optional(user);
 }
 
-std::optional<BackupStore::Upload> BackupStore::beginUpload(const std::string& token) {
-    const auto userId = database_.run("SELECT id FROM users WHERE token_hash = ?", {secrets::hashToken(token)});
-    if (!userId) {
-        return std::nullopt;
-    }
-    const Upload upload{secrets::newToken(), secrets::newPassword()};
-    database_.run(
-        "REPLACE INTO uploads VALUES (?, ?, ?, ?)",
-        {*userId, secrets::hashToken(upload.ticket), secrets::hashPassword(upload.password), timeIn(TicketLife)});
-    return upload;
+std::optional<std::string> BackupStore::findUser(const std::string& token) {
+    return database_.run("SELECT id FROM users WHERE token_hash = ?", {secrets::hashToken(token)});
 }
 
-bool BackupStore::finishUpload(const std::string& ticket, std::string_view image) {
-    std::optional<std::string> userId;
+bool BackupStore::hasRoomFor(const std::string& userId, std::int64_t bytes) {
+    return database_
+        .run("SELECT 1 WHERE (SELECT coalesce(sum(length(image)), 0) FROM backups WHERE user_id != ?) + ? <= ?",
+             {userId, bytes, quota_.bytes})
+        .has_value();
+}
+
+std::string BackupStore::beginUpload(const std::string& userId, const std::string& passwordHash) {
+    const std::string ticket = secrets::newToken();
+    database_.run("REPLACE INTO uploads VALUES (?, ?, ?, ?)",
+                  {userId, secrets::hashToken(ticket), passwordHash, timeIn(TicketLife)});
+    return ticket;
+}
+
+BackupStore::Storing BackupStore::finishUpload(const std::string& ticket, std::string_view image) {
+    Storing outcome = Storing::UnknownTicket;
     database_.transact([&] {
         forgetExpired();
-        userId = database_.run("SELECT user_id FROM uploads WHERE ticket_hash = ?", {secrets::hashToken(ticket)});
-        if (userId) {
-            database_.run("REPLACE INTO backups SELECT user_id, password_hash, ? FROM uploads WHERE user_id = ?",
-                          {image, *userId});
-            database_.run("DELETE FROM uploads WHERE user_id = ?", {*userId});
-            // Those tickets were earned with the previous password.
-            database_.run("DELETE FROM downloads WHERE user_id = ?", {*userId});
+        const auto userId =
+            database_.run("SELECT user_id FROM uploads WHERE ticket_hash = ?", {secrets::hashToken(ticket)});
+        if (!userId) {
+            return;
         }
+        if (!hasRoomFor(*userId, static_cast<std::int64_t>(image.size()))) {
+            outcome = Storing::Full;
+            return;
+        }
+        database_.run("REPLACE INTO backups SELECT user_id, password_hash, ? FROM uploads WHERE user_id = ?",
+                      {image, *userId});
+        database_.run("DELETE FROM uploads WHERE user_id = ?", {*userId});
+        // Those tickets were earned with the previous password.
+        database_.run("DELETE FROM downloads WHERE user_id = ?", {*userId});
+        outcome = Storing::Done;
     });
-    return userId.has_value();
+    return outcome;
 }
 
 bool BackupStore::hasTooManyMistakes(const std::string& userId, const std::string& client) {
@@ -87,16 +106,22 @@ bool BackupStore::hasTooManyMistakes(const std::string& userId, const std::strin
         .has_value();
 }
 
-std::optional<std::string> BackupStore::beginDownload(const std::string& userId, const std::string& password,
-                                                      const std::string& client) {
-    const auto hash = database_.run("SELECT password_hash FROM backups WHERE user_id = ?", {userId});
-    if (!hash || !secrets::isPasswordOf(*hash, password)) {
-        database_.run("INSERT INTO mistakes VALUES (?, ?, ?)", {userId, client, timeIn(MistakeLife)});
-        return std::nullopt;
-    }
+std::optional<std::string> BackupStore::findPasswordHash(const std::string& userId) {
+    return database_.run("SELECT password_hash FROM backups WHERE user_id = ?", {userId});
+}
+
+std::int64_t BackupStore::countMistake(const std::string& userId, const std::string& client) {
+    database_.run("INSERT INTO mistakes VALUES (?, ?, ?)", {userId, client, timeIn(MistakeLife)});
+    return std::stoll(*database_.run("SELECT last_insert_rowid()"));
+}
+
+std::optional<std::string> BackupStore::beginDownload(const std::string& userId, const std::string& passwordHash,
+                                                      std::int64_t mistake) {
+    database_.run("DELETE FROM mistakes WHERE rowid = ?", {mistake});
     const std::string ticket = secrets::newToken();
-    database_.run("INSERT INTO downloads VALUES (?, ?, ?)", {secrets::hashToken(ticket), userId, timeIn(TicketLife)});
-    return ticket;
+    database_.run("INSERT INTO downloads SELECT ?, user_id, ? FROM backups WHERE user_id = ? AND password_hash = ?",
+                  {secrets::hashToken(ticket), timeIn(TicketLife), userId, passwordHash});
+    return database_.run("SELECT changes()") == "1" ? std::optional(ticket) : std::nullopt;
 }
 
 std::optional<std::string> BackupStore::readImage(const std::string& ticket) {

@@ -7,7 +7,8 @@
 namespace service {
 
 /// The users and the one backup of each. An image goes in and out by a ticket, a secret that soon expires. Tokens,
-/// tickets and passwords are kept only as hashes. For one thread at a time; a failure throws std::runtime_error.
+/// tickets and passwords are kept only as hashes; the slow hashes of passwords are the caller's to make, away from
+/// the store. For one thread at a time; a failure throws std::runtime_error.
 class BackupStore {
 public:
     static constexpr std::chrono::minutes TicketLife{10};
@@ -16,36 +17,50 @@ public:
     static constexpr int MostMistakesPerUser = 5;
     static constexpr int MostMistakesPerClient = 20;
 
+    /// What a small server can hold. An account without a backup takes a few hundred bytes.
+    struct Quota {
+        std::int64_t users = 10'000;
+        std::int64_t bytes = std::int64_t{1} << 30;  ///< of all the images together
+    };
+
     struct User {
         std::string id;
         std::string token;
     };
 
-    struct Upload {
-        std::string ticket;
-        std::string password;  ///< takes the place of the previous one once the image is in
-    };
+    enum class Storing { Done, UnknownTicket, Full };
 
-    /// Creates the directory, for its owner alone, when it is missing.
-    explicit BackupStore(const std::filesystem::path& directory);
+    /// Makes the directory when it is missing; it and the store's files are for their owner alone.
+    explicit BackupStore(const std::filesystem::path& directory, Quota quota);
 
-    User createUser();
+    /// Nothing when the quota's users are all there.
+    std::optional<User> createUser();
 
     /// Nothing for an unknown token.
-    std::optional<Upload> beginUpload(const std::string& token);
-    /// False for a ticket that is unknown, used or expired.
-    bool finishUpload(const std::string& ticket, std::string_view image);
+    std::optional<std::string> findUser(const std::string& token);
+    /// Whether an image of that size fits in the quota in place of the user's backup.
+    bool hasRoomFor(const std::string& userId, std::int64_t bytes);
+    /// The ticket for the image that is to come with the password of this hash.
+    std::string beginUpload(const std::string& userId, const std::string& passwordHash);
+    /// Full, and nothing stored changes, when the image does not fit in the quota.
+    Storing finishUpload(const std::string& ticket, std::string_view image);
 
     bool hasTooManyMistakes(const std::string& userId, const std::string& client);
-    /// The ticket; nothing, and one more mistake, unless the user has a backup with this password.
-    std::optional<std::string> beginDownload(const std::string& userId, const std::string& password,
-                                             const std::string& client);
+    /// Nothing unless the user has a backup.
+    std::optional<std::string> findPasswordHash(const std::string& userId);
+    /// Counted before a password is checked, so that the guesses in progress count against the limits too.
+    std::int64_t countMistake(const std::string& userId, const std::string& client);
+    /// For a password that was found to fit `passwordHash`: forgives the mistake, and gives the ticket unless the
+    /// backup and its password have been replaced since.
+    std::optional<std::string> beginDownload(const std::string& userId, const std::string& passwordHash,
+                                             std::int64_t mistake);
     std::optional<std::string> readImage(const std::string& ticket);
 
 private:
     void forgetExpired();
 
     Database database_;
+    const Quota quota_;
 };
 
 }  // namespace service

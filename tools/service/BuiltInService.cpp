@@ -64,7 +64,7 @@ private:
 BuiltInService::BuiltInService(const std::filesystem::path& storeDirectory)
     : deviceBrowser_(platform::services().browser) {
     // Shared with the requests' threads, which may outlast this object.
-    const auto service = std::make_shared<Service>(storeDirectory, Pages::bakedDirectory());
+    const auto service = std::make_shared<Service>(storeDirectory, Pages::bakedDirectory(), Service::forOnePlayer());
     interceptor_ = [service](const HttpRequest& request) { return answerIfBuiltIn(*service, request); };
     HttpClient::getInstance().setInterceptor(interceptor_);
     platform::services().browser = std::make_shared<LocalPagesBrowser>(deviceBrowser_);

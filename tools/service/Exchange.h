@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace service {
@@ -27,12 +28,15 @@ enum class Status {
     PayloadTooLarge = 413,
     TooManyRequests = 429,
     InternalError = 500,
+    ServiceUnavailable = 503,
+    InsufficientStorage = 507,
 };
 
 struct Response {
     Status status = Status::Ok;
     std::string contentType;
     std::string body;
+    std::chrono::seconds retryAfter{};  ///< for a refusal that will pass, how long to wait
 };
 
 }  // namespace service

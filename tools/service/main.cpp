@@ -16,6 +16,7 @@ struct Options {
     std::string address;
     std::string storeDirectory;
     std::string pagesDirectory = Pages::bakedDirectory();
+    Service::Options service;
     TlsServer::Options server;
 };
 
@@ -43,7 +44,7 @@ sigset_t blockStopSignals() {
 void serve(Options options) {
     splitAddress(options.address, options.server);
     const sigset_t stopSignals = blockStopSignals();
-    Service service(options.storeDirectory, options.pagesDirectory);
+    Service service(options.storeDirectory, options.pagesDirectory, options.service);
     service.openStore();
     const TlsServer server(service, options.server);
     fmt::print("Listening at https://{}:{}/\n", options.address.substr(0, options.address.rfind(':')), server.port());
@@ -67,6 +68,11 @@ int main(int argc, char** argv) {
     commandLine.add_option("--key", options.server.keyFile, "Its private key, as PEM")->type_name("FILE")->required();
     commandLine.add_option("--pages", options.pagesDirectory, "Serve these pages, not the baked ones")
         ->type_name("DIR");
+    BackupStore::Quota& quota = options.service.quota;
+    commandLine.add_option("--max-users", quota.users, "Refuse new users beyond this many")->capture_default_str();
+    commandLine.add_option("--max-bytes", quota.bytes, "Refuse backups beyond this size, all together")
+        ->transform(CLI::AsSizeValue(false))
+        ->capture_default_str();
     CLI11_PARSE(commandLine, argc, argv);
 
     try {

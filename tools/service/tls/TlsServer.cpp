@@ -13,6 +13,8 @@ namespace {
 using Routing = httplib::Server::HandlerResponse;
 
 constexpr auto LongestSilence = 5s;
+/// More than the hashes that may be queued, which leaves threads for the requests that need none.
+constexpr int ThreadCount = 2 * Service::MostHashesQueued;
 
 /// The library hands out its own, changeable request as a constant.
 httplib::Request& changeable(const httplib::Request& request) {
@@ -36,6 +38,9 @@ Request describe(const httplib::Request& request, Request::Method method) {
 
 void reply(httplib::Response& out, const Response& response) {
     out.status = static_cast<int>(response.status);
+    if (response.retryAfter.count() > 0) {
+        out.set_header("Retry-After", std::to_string(response.retryAfter.count()));
+    }
     if (!response.contentType.empty()) {
         out.set_content(response.body, response.contentType);
     }
@@ -77,6 +82,7 @@ TlsServer::TlsServer(Service& service, const Options& options)
         throw std::runtime_error(
             fmt::format("Cannot use the certificate {} with the key {}", options.certificateFile, options.keyFile));
     }
+    server_->new_task_queue = [] { return new httplib::ThreadPool(ThreadCount); };
     server_->set_read_timeout(LongestSilence.count());
     server_->set_write_timeout(LongestSilence.count());
     // One request to a connection, so that the rest of a refused body is never read as the next.
