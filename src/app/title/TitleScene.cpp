@@ -47,6 +47,8 @@ constexpr int WidgetZOrder = 300;
 constexpr float BackgroundDesignSide = 640;
 constexpr float LogoDrop = 15;
 constexpr float VersionFontSize = 24;
+/// From the top left corner to the version's corner, before the UI scale: as far in as the corner buttons stand.
+constexpr Vec2 VersionInset{16, -16};
 constexpr Color3 VersionGreen{88, 192, 138};
 constexpr float InfoButtonFadeSeconds = 0.2f;
 
@@ -165,7 +167,7 @@ void TitleScene::layoutUis() {
         node->setPosition(position);
         node->setScale(getUiScale());
     };
-    place(versionLabel_, getScreenPos(ScreenPos::TopLeft));
+    place(versionLabel_, getScreenPos(ScreenPos::TopLeft) + VersionInset * getUiScale());
     place(logo_, getScreenPos(ScreenPos::TopCenter) - Vec2{0, LogoDrop});
     place(leftWidgets_, getScreenPos(ScreenPos::BottomLeft));
     place(rightWidgets_, getScreenPos(ScreenPos::BottomRight));

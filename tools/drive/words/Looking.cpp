@@ -1,9 +1,13 @@
 // The words that wait for, check and record what is on screen.
 
+#include <algorithm>
 #include <cmath>
 
+#include "animation/AnimationSpriteNode.h"
 #include "drive/Word.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "ui/scene/BaseScene.h"
 #include "ui/views/ModScrollView.h"
 
 namespace drive {
@@ -56,6 +60,78 @@ const ModScrollView& topmostList() {
     }
     return *screen.scrollViews().front();
 }
+
+const engine::Node* findVisiblePartIn(const engine::Node& node, const std::string& name) {
+    for (const engine::Node* child : node.getChildren()) {
+        if (!child->isVisible()) {
+            continue;
+        }
+        if (AnimationSpriteNode::findPartName(*child) == name) {
+            return child;
+        }
+        if (const engine::Node* found = findVisiblePartIn(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+/// Where on screen a script's name lies: `screen`, `room` for what the banner's band and the unsafe edges leave of it,
+/// `list` for the topmost list that a finger can move, a part with its visible descendants, as "OUTER/INNER" the part
+/// INNER within the part OUTER, or else a label that holds the text.
+engine::Rect boxOf(const std::string& name) {
+    const Screen screen;
+    if (name == "screen") {
+        return engine::Rect::of({}, engine::Director::getInstance().getVisibleSize());
+    }
+    if (name == "room") {
+        const BaseScene* scene = BaseScene::getRunning();
+        if (!scene) {
+            throw Failure("No scene runs");
+        }
+        return scene->getDrawableRect();
+    }
+    if (name == "list") {
+        return topmostList().getViewRect();
+    }
+    if (const std::size_t slash = name.find('/'); slash != std::string::npos) {
+        const engine::Node* outer = screen.findPart(name.substr(0, slash));
+        if (const engine::Node* part = outer ? findVisiblePartIn(*outer, name.substr(slash + 1)) : nullptr) {
+            return part->getCascadeBoundingBox();
+        }
+    } else if (const engine::Node* part = screen.findPart(name)) {
+        return part->getCascadeBoundingBox();
+    }
+    if (const engine::Label* label = screen.findLabel(name)) {
+        return label->getWorldBoundingBox();
+    }
+    throw Failure("Nothing on screen is named '{}' or shows it", name);
+}
+
+std::string describe(const engine::Rect& box) {
+    return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", box.x, box.y, box.right(), box.top());
+}
+
+// INNER OUTER [MARGIN]: INNER lies within OUTER and at least MARGIN points (0) from each of its edges.
+const Word expectInside("expect-inside", [](Phone&, const Line& line) {
+    const engine::Rect inner = boxOf(line.text(0));
+    const engine::Rect outer = boxOf(line.text(1));
+    const float closest =
+        std::min({inner.x - outer.x, outer.right() - inner.right(), inner.y - outer.y, outer.top() - inner.top()});
+    if (closest < line.number(2, 0)) {
+        throw Failure("{} lies at {}, {:.0f} points inside {} at {}", line.text(0), describe(inner), closest,
+                      line.text(1), describe(outer));
+    }
+});
+
+// A B: the two do not overlap.
+const Word expectApart("expect-apart", [](Phone&, const Line& line) {
+    const engine::Rect first = boxOf(line.text(0));
+    const engine::Rect second = boxOf(line.text(1));
+    if (!first.intersection(second).isEmpty()) {
+        throw Failure("{} at {} overlaps {} at {}", line.text(0), describe(first), line.text(1), describe(second));
+    }
+});
 
 const Word expectScrolled("expect-scrolled", [](Phone&, const Line& line) {
     const float distance = std::round(topmostList().getContentOffset().y - topmostList().minContainerOffset().y);
