@@ -72,12 +72,6 @@ void FoodPanel::update(float) {
     itemMark_->setVisible(Inventory::getInstance().isNoticeItemAvailable(GameEnums::ItemType::Item, 0));
 }
 
-void FoodPanel::cancelTouches() {
-    UiBase::cancelTouches();
-    // A cancelled radio button falls back to an earlier choice.
-    updateRadioButton();
-}
-
 void FoodPanel::widgetDecided(const std::string& name) {
     if (const auto food = std::ranges::find(Foods, name, &FoodLook::radioName); food != Foods.end()) {
         useFood(static_cast<int>(food - Foods.begin()));
