@@ -139,11 +139,14 @@ void FoodPanel::updateRadioButton() {
 bool FoodPanel::showFinger(Finger* finger, const std::vector<int>& params) {
     switch (spotOf(params)) {
         case FoodButton:
+            if (!findWidgetNode(FoodButtonName) || !foodButton_->getParent()) {
+                return false;
+            }
             // Beside the button, which throbs while the food is out.
             finger->pointAt(*foodButton_->getParent(), foodButton_->getPosition(), FingerOffset);
             finger->setLocalZOrder(FingerZOrder);
             return true;
-        case ItemButton: finger->pointAt(*widgetNode(ItemButtonName), {}, FingerOffset); return true;
+        case ItemButton: return pointFingerAt(*finger, ItemButtonName, {}, FingerOffset);
         default: return false;
     }
 }
