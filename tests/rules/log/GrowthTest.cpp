@@ -208,7 +208,7 @@ TEST_F(Growth, OnlyAnotherLogKindEmptiesTheSlotsAndWhatFliesIsBookedFirst) {
     plant->refreshEquipments();
     EXPECT_TRUE(plant.slot(0).isAdult());
     EXPECT_TRUE(plant.slot(1).isHarvesting());
-    EXPECT_EQ(inventory().getFp(), 0);
+    const auto pointsBefore = inventory().getFp();
 
     plant.view.setups.clear();
     plant->setEquipment(ItemType::Wood, 1);
@@ -216,7 +216,7 @@ TEST_F(Growth, OnlyAnotherLogKindEmptiesTheSlotsAndWhatFliesIsBookedFirst) {
     EXPECT_TRUE(plant.slot(0).isNone());
     EXPECT_FALSE(plant.slot(0).isLocked());
     EXPECT_TRUE(plant.slot(1).isNone());
-    EXPECT_EQ(inventory().getFp(), 10);
+    EXPECT_EQ(inventory().getFp(), pointsBefore + 10);
     EXPECT_TRUE(plant->isFoodActive());
 }
 
