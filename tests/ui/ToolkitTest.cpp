@@ -145,6 +145,16 @@ TEST_F(Widgets, BoxesAndRadiosDecideAtTouchDownAndReportTheirOldValue) {
     EXPECT_EQ(shown("radio_b"), "on");
 }
 
+TEST_F(Widgets, ARadioChosenByAnEndedTouchStaysOnWhenItsWindowClosesLater) {
+    stage.tap(at("radio_a"));
+    stage.tap(at("radio_b"));
+    table->disableAllAnimUisWithoutChangingShader();
+    EXPECT_EQ(table->getAnimUi("radio_a")->getValue(), 0);
+    EXPECT_EQ(table->getAnimUi("radio_b")->getValue(), 1);
+    EXPECT_EQ(shown("radio_a"), "off");
+    EXPECT_EQ(shown("radio_b"), "on");
+}
+
 TEST_F(Widgets, AWidgetThatVanishesUnderTheFingerDoesNotJamItsTable) {
     const Vec2 place = at("button_ok");
     stage.input.touchBegan(0, place);

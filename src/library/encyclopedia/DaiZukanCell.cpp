@@ -62,7 +62,8 @@ void DaiZukanCell::setupNewMark() {
 
 // The digits hang under "lv".
 void DaiZukanCell::setupLevel() {
-    showPart(row_, "lv", GameDataManager::getInstance().findItem(GameEnums::ItemType::Wood, woodId_)->listed());
+    const auto* wood = GameDataManager::getInstance().findItem(GameEnums::ItemType::Wood, woodId_);
+    showPart(row_, "lv", wood && wood->listed());
     DigitRow(row_, "digit_lv_{}").show(Inventory::getInstance().getGrade(woodId_));
 }
 

@@ -25,5 +25,19 @@ void LibraryDetailListViewItem::activate() {
     Inventory::getInstance().unsetFunglingNewFlag(LibraryCommon::getPlantId(woodId_), funglingId);
     FunglingNewFlagManager::getInstance().setFunglingNewFlagDirtyByFunglingId(funglingId);
     ScriptManager::getInstance().trigger_LibConfirmed(funglingId);
-    detail_->tryToFadeInDescription2IfNeeded();
+    if (detail_) {
+        detail_->tryToFadeInDescription2IfNeeded();
+    }
+}
+
+void LibraryDetailListViewItem::close() {
+    if (detail_) {
+        detail_->close();
+    }
+}
+
+void LibraryDetailListViewItem::willMove() {
+    if (detail_) {
+        detail_->refreshNewMark();
+    }
 }

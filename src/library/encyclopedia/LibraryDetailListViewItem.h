@@ -11,9 +11,9 @@ public:
     void loadContents() override;
     void activate() override;
     bool isClosable() const override { return true; }
-    void close() override { detail_->close(); }
+    void close() override;
     /// The page may come round again, and a short list has further copies of it at the sides.
-    void willMove() override { detail_->refreshNewMark(); }
+    void willMove() override;
 
 private:
     std::uint32_t woodId_ = 0;

@@ -93,7 +93,7 @@ bool QuestDetailDialog2::init(Mode mode, int panelId, const RewardPanelManager::
 void QuestDetailDialog2::setupProgress(const RewardPanelManager::Logs& logs) {
     AnimationSpriteNode& gauge = QuestFigures::showGauge(*window_, static_cast<int>(entry_->id()), logs);
     const auto& conditions = *entry_->conditions();
-    if (conditions.size() == 0 || !ClearConditions::readsLog(conditions[0]->type())) {
+    if (conditions.size() == 0 || !ClearConditions::countsStanding(conditions[0]->type())) {
         setProgressNumerically(gauge, RewardPanelManager::getInstance().getProgress(entry_->id(), logs));
     }
 }

@@ -159,11 +159,15 @@ float Fungling::getBottomPositionY() const {
     return log ? log->getBottomPositionY() : 0;
 }
 
-FunglingState Fungling::serializeToState() {
+void Fungling::completeHarvest() {
     if (isHarvesting()) {
         harvested();
         setState(StateId::Harvested);
     }
+}
+
+FunglingState Fungling::serializeToState() {
+    completeHarvest();
     return record_;
 }
 

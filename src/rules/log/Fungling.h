@@ -82,6 +82,8 @@ public:
     /// Runs the lottery. The flags always come from the draw, the kind only when asked for.
     void growUpToBeAdult(bool drawsNewKind);
     void harvested();
+    /// Books a harvest in progress at once and leaves the slot landed.
+    void completeHarvest();
     /// A landing point in the box, with a new x on every call.
     engine::Vec2 getTargetPosition();
     float getBottomPositionY() const;

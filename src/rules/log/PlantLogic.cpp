@@ -167,6 +167,10 @@ void PlantLogic::setEquipment(ItemType type, std::uint32_t id) {
 
 void PlantLogic::changeWood(std::uint32_t woodId) {
     const bool isAnotherKind = woodId != woodId_;
+    if (isAnotherKind) {
+        // What is on its way to the box is booked before the slots are emptied.
+        std::ranges::for_each(slots_, &Fungling::completeHarvest);
+    }
     setupWood(woodId);
     setupBox();
     if (isAnotherKind) {

@@ -53,6 +53,8 @@ public:
     void setEquipment(GameEnums::ItemType type, std::uint32_t id);
     /// Builds the whole picture again.
     void refreshEquipments() { setEquipment(GameEnums::ItemType::Wood, woodId_); }
+    /// Shows the light, humidifier and heater that the inventory has chosen for the log kind in the box.
+    void setupChosenEquipment();
     std::uint32_t getWoodId() const { return woodId_; }
     Wood& getWood() { return *wood_; }
     int getGrade() const;
@@ -159,7 +161,6 @@ private:
 
     void setupFunglingEntries();
     void setupPlant();
-    void setupChosenEquipment();
     void setupWood(std::uint32_t woodId);
     void setupBox();
     void changeWood(std::uint32_t woodId);

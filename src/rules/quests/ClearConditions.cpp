@@ -68,7 +68,11 @@ std::int32_t parameter(const ClearCondition& condition, unsigned index) {
 }
 
 bool readsLog(ClearConditionType type) {
-    return isVolatile(type) || type == FunglingsOnLog || type == LifeSupportTime;
+    return countsStanding(type) || type == LifeSupportTime;
+}
+
+bool countsStanding(ClearConditionType type) {
+    return isVolatile(type) || type == FunglingsOnLog;
 }
 
 bool isVolatile(ClearConditionType type) {

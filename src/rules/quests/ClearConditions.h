@@ -25,6 +25,8 @@ std::int32_t parameter(const ClearCondition& condition, unsigned index);
 
 /// The type looks at one log, not at the inventory.
 bool readsLog(ClearConditionType type);
+/// The type counts what stands on a log right now.
+bool countsStanding(ClearConditionType type);
 /// The type holds only while it is true on the log, so it counts only in the pass that clears its whole panel.
 bool isVolatile(ClearConditionType type);
 

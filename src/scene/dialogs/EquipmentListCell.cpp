@@ -92,10 +92,6 @@ bool EquipmentListCell::areRelatedEquipmentsNotified() const {
     return false;
 }
 
-std::uint32_t EquipmentListCell::getWoodIdInBox() const {
-    return log_->getWoodId();
-}
-
 void EquipmentListCell::touch() {
     cellNode_->setAnimation("on");
     if (const ItemState& state = getWoodItemState(woodId_); state.isOwned()) {

@@ -23,8 +23,6 @@ public:
     void setNewWoodId(std::uint32_t woodId);
     void touch();
     std::uint32_t getWoodId() const { return woodId_; }
-    /// The log that stands in the row's box now.
-    std::uint32_t getWoodIdInBox() const;
 
 private:
     void setup();

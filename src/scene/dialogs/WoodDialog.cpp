@@ -165,7 +165,7 @@ void WoodDialog::processEquipmentShiftButton(ItemType type, int delta) {
         setupEquipmentIcon(type);
         refreshLRButtons(type);
         setEquipmentToWoodState(type);
-        updatePlantEquipment(type);
+        log_->setupChosenEquipment();
     }
 }
 
@@ -191,7 +191,7 @@ void WoodDialog::equipmentDeveloped(ItemType type, std::uint32_t gradeBefore) {
     equipParams_.at(type).selectLastOne();
     setupContents();
     setEquipmentToWoodState(type);
-    updatePlantEquipment(type);
+    log_->setupChosenEquipment();
 }
 
 void WoodDialog::showGradeUpAnim(std::uint32_t grade) const {
@@ -216,11 +216,6 @@ void WoodDialog::setEquipmentToWoodState(ItemType type) const {
     }
 }
 
-// The box shows the pieces of the log that lies in it, which need not be this dialog's.
-void WoodDialog::updatePlantEquipment(ItemType type) const {
-    log_->setEquipment(type, Inventory::getInstance().getWoodState(log_->getWoodId()).getEquipmentId(type));
-}
-
 void WoodDialog::closeDialog(int result) {
     for (const ItemType type : EquipmentTypes) {
         setEquipmentToWoodState(type);
@@ -228,9 +223,8 @@ void WoodDialog::closeDialog(int result) {
     if (result == ResultOk) {
         log_->setEquipment(ItemType::Wood, woodId_);
     }
-    for (const ItemType type : EquipmentTypes) {
-        updatePlantEquipment(type);
-    }
+    // The box shows the pieces of the log that lies in it, which need not be this dialog's.
+    log_->setupChosenEquipment();
     DialogBase::closeDialog(result);
 }
 

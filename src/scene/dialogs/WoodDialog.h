@@ -55,7 +55,6 @@ private:
     void sendGradeUpEventToAnalytics(std::uint32_t grade) const;
 
     void setEquipmentToWoodState(ItemType type) const;
-    void updatePlantEquipment(ItemType type) const;
 
     std::uint32_t woodId_ = 0;
     std::shared_ptr<PlantLogic> log_;

@@ -24,17 +24,6 @@ std::uint32_t getTitleCell(std::uint32_t woodId) {
     return rktlib::fnv1Hash(fmt::format(fmt::runtime(WoodDisplay::WoodNameCellHashFormat), woodId));
 }
 
-/// The game data have no words for a goal in medals.
-std::string getUnlockText(ItemType type, std::uint32_t id) {
-    const GameDataManager& data = GameDataManager::getInstance();
-    const auto* condition = data.findItem(type, id)->unlock_condition();
-    if (condition && condition->type() == GameData::ItemList::ConditionType::Medals) {
-        const auto medals = Inventory::getInstance().getNumberOfSpecificMedals(GameEnums::MedalType::All);
-        return StringTableData::getString("UNLOCK_CONDITION_MEDALS", condition->value() - static_cast<int>(medals));
-    }
-    return data.getItemUnlockString(type, id);
-}
-
 }  // namespace
 
 void WoodDisplay::setupWoodName(AnimationSpriteNode& layout, std::uint32_t woodId) {
@@ -65,8 +54,9 @@ void WoodDisplay::setupLock(AnimationSpriteNode& layout, ItemType type, std::uin
     const bool locked = Inventory::getInstance().getItemState(type, id).isLocked();
     lock->setVisible(locked);
     if (locked) {
-        LabelUtils::addLabelToTextBox(lock, "null_textbox", getUnlockText(type, id), fontSize, Color3::White,
-                                      TextHAlignment::Center, TextVAlignment::Center);
+        LabelUtils::addLabelToTextBox(lock, "null_textbox",
+                                      GameDataManager::getInstance().getItemUnlockString(type, id), fontSize,
+                                      Color3::White, TextHAlignment::Center, TextVAlignment::Center);
     }
 }
 

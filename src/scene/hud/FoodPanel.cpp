@@ -72,12 +72,6 @@ void FoodPanel::update(float) {
     itemMark_->setVisible(Inventory::getInstance().isNoticeItemAvailable(GameEnums::ItemType::Item, 0));
 }
 
-void FoodPanel::cancelTouches() {
-    UiBase::cancelTouches();
-    // A cancelled radio button falls back to an earlier choice.
-    updateRadioButton();
-}
-
 void FoodPanel::widgetDecided(const std::string& name) {
     if (const auto food = std::ranges::find(Foods, name, &FoodLook::radioName); food != Foods.end()) {
         useFood(static_cast<int>(food - Foods.begin()));
@@ -145,11 +139,14 @@ void FoodPanel::updateRadioButton() {
 bool FoodPanel::showFinger(Finger* finger, const std::vector<int>& params) {
     switch (spotOf(params)) {
         case FoodButton:
+            if (!findWidgetNode(FoodButtonName) || !foodButton_->getParent()) {
+                return false;
+            }
             // Beside the button, which throbs while the food is out.
             finger->pointAt(*foodButton_->getParent(), foodButton_->getPosition(), FingerOffset);
             finger->setLocalZOrder(FingerZOrder);
             return true;
-        case ItemButton: finger->pointAt(*widgetNode(ItemButtonName), {}, FingerOffset); return true;
+        case ItemButton: return pointFingerAt(*finger, ItemButtonName, {}, FingerOffset);
         default: return false;
     }
 }

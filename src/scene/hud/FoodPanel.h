@@ -18,7 +18,6 @@ public:
 
     bool init(const std::shared_ptr<PlantLogic>& log);
     void update(float dt) override;
-    void cancelTouches() override;
 
     void closeFoodTimeList();
     bool isFoodTimeListOpened() const;

@@ -81,12 +81,10 @@ void MainMenu::updateNotifications(std::span<const int> shownPlants) {
 bool MainMenu::showFinger(Finger* finger, const std::vector<int>& params) {
     const int spot = spotOf(params);
     if (spot == FoldedMenu && !isOpened()) {
-        finger->pointAt(*widgetNode(MenuCheckboxName), MenuFingerPosition, MenuFingerOffset);
-        return true;
+        return pointFingerAt(*finger, MenuCheckboxName, MenuFingerPosition, MenuFingerOffset);
     }
     if (spot == EquipButton && isOpened()) {
-        finger->pointAt(*widgetNode(EquipButtonName), {}, EquipFingerOffset);
-        return true;
+        return pointFingerAt(*finger, EquipButtonName, {}, EquipFingerOffset);
     }
     return false;
 }

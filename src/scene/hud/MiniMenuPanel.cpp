@@ -128,6 +128,5 @@ bool MiniMenuPanel::showFinger(Finger* finger, const std::vector<int>& params) {
     if (spot == Spots.end()) {
         return false;
     }
-    finger->pointAt(*widgetNode(spot->second), {}, FingerOffset);
-    return true;
+    return pointFingerAt(*finger, spot->second, {}, FingerOffset);
 }

@@ -5,6 +5,7 @@
 #include "animation/AnimationSpriteNode.h"
 #include "quest/script/ScriptManager.h"
 #include "rules/inventory/Inventory.h"
+#include "ui/dialogs/Finger.h"
 #include "ui/widgets/AnimationSpriteNodeUtils.h"
 #include "ui/widgets/UiTable.h"
 
@@ -32,6 +33,20 @@ void UiBase::sendCommandOf(const std::string& name, std::span<const CommandButto
 
 AnimationSpriteNode* UiBase::widgetNode(std::string_view name) const {
     return layout_->partRecursive<AnimationSpriteNode>(name);
+}
+
+AnimationSpriteNode* UiBase::findWidgetNode(std::string_view name) const {
+    const auto widget = uiTable_->getAnimUi(name);
+    return widget ? widget->getNode() : nullptr;
+}
+
+bool UiBase::pointFingerAt(Finger& finger, std::string_view name, engine::Vec2 position, engine::Vec2 offset) const {
+    AnimationSpriteNode* node = findWidgetNode(name);
+    if (!node) {
+        return false;
+    }
+    finger.pointAt(*node, position, offset);
+    return true;
 }
 
 engine::Node* UiBase::findMark(AnimationSpriteNode* owner) {

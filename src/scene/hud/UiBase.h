@@ -35,6 +35,10 @@ protected:
 
     /// The widget's part, at any depth.
     AnimationSpriteNode* widgetNode(std::string_view name) const;
+    /// The node of a widget of this panel's table; null when the layout lacks the widget.
+    AnimationSpriteNode* findWidgetNode(std::string_view name) const;
+    /// False, and the finger stays where it was, when the layout lacks the widget.
+    bool pointFingerAt(Finger& finger, std::string_view name, engine::Vec2 position, engine::Vec2 offset) const;
     /// The "new" mark of a widget or layout, for the code to show and hide.
     static engine::Node* findMark(AnimationSpriteNode* owner);
     bool isOn(std::string_view name) const;

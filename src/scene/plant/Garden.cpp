@@ -1,6 +1,7 @@
 #include "scene/plant/Garden.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "quest/script/ScriptManager.h"
 #include "rules/inventory/Inventory.h"
@@ -18,6 +19,11 @@ void fit(PlantLayer& layer, const Rect& area, PlantLayer::LayoutType type) {
     layer.resizeLayer(area.size(), type);
     layer.setPosition(area.origin());
     layer.refreshEquipments();
+}
+
+/// The other log on a portrait screen is hidden, and so is the seasonal one side by side before it is available.
+auto plantsOnScreen(const std::array<RefPtr<PlantLayer>, GameEnums::PlantCount>& layers) {
+    return Plants | std::views::filter([&layers](int plant) { return layers[plant]->isVisible(); });
 }
 
 }  // namespace
@@ -122,16 +128,16 @@ void Garden::useFood(int index) {
 }
 
 bool Garden::tapPlant(Vec2 point) {
-    return std::ranges::any_of(getPlantsInLayout(), [&](int plant) { return getLog(plant).tap(point.x, point.y); });
+    return std::ranges::any_of(plantsOnScreen(layers_), [&](int plant) { return getLog(plant).tap(point.x, point.y); });
 }
 
 bool Garden::invertLockState(Vec2 point) {
-    return std::ranges::any_of(getPlantsInLayout(),
+    return std::ranges::any_of(plantsOnScreen(layers_),
                                [&](int plant) { return getLog(plant).invertLockState(point.x, point.y); });
 }
 
 void Garden::swipePlant(Vec2 point) {
-    for (const int plant : getPlantsInLayout()) {
+    for (const int plant : plantsOnScreen(layers_)) {
         getLog(plant).swipe(point.x, point.y);
     }
 }
@@ -159,9 +165,8 @@ std::optional<Garden::Place> Garden::getTouchableFunglingPlaceAt(Vec2 point) con
 }
 
 std::optional<Garden::Place> Garden::findPlace(Vec2 point, int (PlantLogic::*findSlot)(float, float) const) const {
-    for (const int plant : Plants) {
-        const int slot = layers_[plant]->isVisible() ? (getLog(plant).*findSlot)(point.x, point.y) : PlantLogic::NoSlot;
-        if (slot != PlantLogic::NoSlot) {
+    for (const int plant : plantsOnScreen(layers_)) {
+        if (const int slot = (getLog(plant).*findSlot)(point.x, point.y); slot != PlantLogic::NoSlot) {
             return Place{plant, slot};
         }
     }

@@ -59,7 +59,7 @@ public:
     // What the player does
 
     void useFood(int index);
-    /// These two stop at the first log on which they hit a creature.
+    /// A hidden log takes no touch. These two stop at the first log on which they hit a creature.
     bool tapPlant(engine::Vec2 point);
     bool invertLockState(engine::Vec2 point);
     void swipePlant(engine::Vec2 point);

@@ -130,13 +130,6 @@ void PlantLayer::refreshEquipments() {
     refreshEnvironmentEffects();
 }
 
-void PlantLayer::updateAllPlantEquipments() {
-    const WoodState& wood = Inventory::getInstance().getWoodState(log_->getWoodId());
-    for (const GameEnums::ItemType type : GameEnums::EquipmentTypes) {
-        log_->setEquipment(type, wood.getEquipmentId(type));
-    }
-}
-
 void PlantLayer::createEnvironmentEffects() {
     lampGlow_ = AnimationSpriteNode::createOrEmpty("gr/anim/garden/light/light_effect_02.bin");
     woodGlow_ = AnimationSpriteNode::createOrEmpty("gr/anim/garden/light/light_effect_03.bin");

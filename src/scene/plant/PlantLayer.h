@@ -38,8 +38,6 @@ public:
     void resizeLayer(engine::Size size, LayoutType type);
     /// Builds every piece anew.
     void refreshEquipments();
-    /// Shows the equipment that the inventory has chosen for this kind of log.
-    void updateAllPlantEquipments();
 
     /// 0: swipe across the log. 1: tap the first mold.
     bool showFinger(Finger* finger, const std::vector<int>& params) override;

@@ -32,6 +32,7 @@ void AnimUiRadioButton::left() {
 
 void AnimUiRadioButton::decided() {
     AnimUi::decided();
+    selectedIndex_.reset();
     commit(true);
     setAllRadioButtonOffExceptMe();
     notifyOwner();
@@ -39,6 +40,7 @@ void AnimUiRadioButton::decided() {
 
 void AnimUiRadioButton::cancelled() {
     restoreSelection();
+    selectedIndex_.reset();
 }
 
 void AnimUiRadioButton::setAllRadioButtonOffExceptMe() {
@@ -50,6 +52,7 @@ void AnimUiRadioButton::setAllRadioButtonOffExceptMe() {
 }
 
 void AnimUiRadioButton::rememberSelection() {
+    selectedIndex_ = NoMember;
     for (int i = 0; i < std::ssize(*group_); ++i) {
         if (const auto member = (*group_)[i].lock(); member && member->getValue() != 0) {
             selectedIndex_ = i;
@@ -59,9 +62,12 @@ void AnimUiRadioButton::rememberSelection() {
 }
 
 void AnimUiRadioButton::restoreSelection() {
+    if (!selectedIndex_) {
+        return;
+    }
     for (int i = 0; i < std::ssize(*group_); ++i) {
         if (const auto member = (*group_)[i].lock()) {
-            member->setValue(i == selectedIndex_);
+            member->setValue(i == *selectedIndex_);
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "ui/widgets/AnimUiButton.h"
@@ -27,6 +28,9 @@ private:
     void rememberSelection();
     void restoreSelection();
 
+    static constexpr int NoMember = -1;
+
     std::shared_ptr<Group> group_;
-    int selectedIndex_ = -1;  ///< the member that was on when this one was last touched
+    /// While a touch is under way, the member that was on when it began; a finished touch leaves nothing to restore.
+    std::optional<int> selectedIndex_;
 };

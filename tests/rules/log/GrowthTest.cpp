@@ -197,20 +197,26 @@ TEST_F(Growth, FillingTheLogGivesTheSureRaresAndLeavesAdultsAlone) {
     EXPECT_EQ(plant->getFunglingOnPlantIdSet().count(5), 1u);
 }
 
-TEST_F(Growth, OnlyAnotherLogKindEmptiesTheSlots) {
+TEST_F(Growth, OnlyAnotherLogKindEmptiesTheSlotsAndWhatFliesIsBookedFirst) {
     HeadlessPlant plant;
     EXPECT_THAT(plant.view.setups,
                 ElementsAre("background 1", "light 0", "humidifier 0", "heater 0", "box 1", "background 0", "wood 0"));
     plant.place(0, 3, Locked);
+    plant.place(1, 1);
+    plant.tapSlot(1);
     plant->useFood(1);
     plant->refreshEquipments();
     EXPECT_TRUE(plant.slot(0).isAdult());
+    EXPECT_TRUE(plant.slot(1).isHarvesting());
+    const auto pointsBefore = inventory().getFp();
 
     plant.view.setups.clear();
     plant->setEquipment(ItemType::Wood, 1);
     EXPECT_THAT(plant.view.setups, ElementsAre("background 1", "wood 1", "light 3", "humidifier 3", "heater 3"));
     EXPECT_TRUE(plant.slot(0).isNone());
     EXPECT_FALSE(plant.slot(0).isLocked());
+    EXPECT_TRUE(plant.slot(1).isNone());
+    EXPECT_EQ(inventory().getFp(), pointsBefore + 10);
     EXPECT_TRUE(plant->isFoodActive());
 }
 

@@ -10,7 +10,9 @@
 #include "foundation/data/GameDataManager.h"
 #include "rules/inventory/Inventory.h"
 #include "rules/inventory/ItemState.h"
+#include "rules/log/PlantLogic.h"
 #include "scene/dialogs/EquipmentListCell.h"
+#include "scene/plant/PlantScene.h"
 #include "ui/dialogs/DialogBase.h"
 
 using namespace engine;
@@ -44,6 +46,12 @@ void developInWindow(Phone& phone) {
             phone.wait(ReadingSeconds);
         }
     }
+}
+
+/// What stands in the box of the garden that grows this log kind.
+std::uint32_t woodInBoxFor(std::uint32_t woodId) {
+    const int plant = GameDataManager::getInstance().getPlantIdForEquipment(ItemType::Wood, woodId);
+    return PlantScene::getRunning()->getPlantLogics().at(static_cast<std::size_t>(plant))->getWoodId();
 }
 
 /// Null once the row has scrolled away or its list has closed.
@@ -95,11 +103,12 @@ bool tendLog(Phone& phone, std::uint32_t id, const std::string& list) {
         return false;
     }
     const EquipmentListCell* row = bringIntoSight(phone, id);
-    if (!row || (isLogDone(id) && row->getWoodIdInBox() != id)) {
+    const std::uint32_t inBox = woodInBoxFor(id);
+    if (!row || (isLogDone(id) && inBox != id)) {
         return false;
     }
-    const bool isInBox = row->getWoodIdInBox() == id;
-    const bool isWanted = logForBox(row->getWoodIdInBox()) == id;
+    const bool isInBox = inBox == id;
+    const bool isWanted = logForBox(inBox) == id;
     phone.tap(middleOf(pictureOf(*row)));
     phone.wait(GlanceSeconds);
     if (Screen().isReady("WoodDialog")) {
