@@ -53,11 +53,14 @@ void WoodDisplay::setupLock(AnimationSpriteNode& layout, ItemType type, std::uin
     }
     const bool locked = Inventory::getInstance().getItemState(type, id).isLocked();
     lock->setVisible(locked);
-    if (locked) {
-        LabelUtils::addLabelToTextBox(lock, "null_textbox",
-                                      GameDataManager::getInstance().getItemUnlockString(type, id), fontSize,
-                                      Color3::White, TextHAlignment::Center, TextVAlignment::Center);
+    if (!locked) {
+        return;
     }
+    // A goal in medals has no words, and then its plate goes too, so that no empty plate is left.
+    const std::string condition = GameDataManager::getInstance().getItemUnlockString(type, id);
+    AnimationSpriteNodeUtils::getNodeOrDummyNodeByName(lock, "unlock_plate")->setVisible(!condition.empty());
+    LabelUtils::addLabelToTextBox(lock, "null_textbox", condition, fontSize, Color3::White, TextHAlignment::Center,
+                                  TextVAlignment::Center);
 }
 
 void WoodDisplay::confirmChange(std::function<void()> change) {
