@@ -19,7 +19,16 @@ std::string contentsOf(const fs::path& file) {
     return std::string(engine::asText(engine::Files::read(file.string()).value_or(engine::Bytes())));
 }
 
-/// A desktop with a home of its own, no keyring, and helper programs that only write down their arguments.
+/// glib reads the home and the user's folders once in a process, so the cases share one home, emptied for each.
+const fs::path& emptiedHome() {
+    static const TemporaryDirectory folder;
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        fs::remove_all(entry.path());
+    }
+    return folder.path();
+}
+
+/// A desktop with an empty home, no keyring, and helper programs that only write down their arguments.
 class DesktopServicesTest : public testing::Test {
 protected:
     DesktopServicesTest() {
@@ -44,8 +53,7 @@ protected:
         return arguments;
     }
 
-    const TemporaryDirectory folder;
-    const fs::path home = folder.path();
+    const fs::path home = emptiedHome();
     const Services desktop = makeDesktopServices(home, [] { return 1.f; });
 };
 

@@ -10,6 +10,12 @@ void AdManager::initialize(const std::string& /*appId*/) {
     started_ = true;
 }
 
+void AdManager::reset() {
+    started_ = false;
+    banner_.reset();
+    rewardedVideo_.reset();
+}
+
 void AdManager::update() {
     if (banner_) {
         banner_->update();

@@ -12,6 +12,8 @@ public:
     static AdManager& getInstance();
 
     void initialize(const std::string& appId);
+    /// Drops the banner and the video and starts nothing more until the next initialize().
+    void reset();
     void update();
 
     void setRewardedVideo(const std::string& adUnitId);

@@ -100,13 +100,15 @@ TEST(StatisticsTest, AnalyticsFiguresAreRoundedDownInWideningSteps) {
 TEST(StatisticsTest, WildSavedValuesNeitherWrapNorOverflow) {
     constexpr int Largest = std::numeric_limits<int>::max();
     constexpr std::chrono::years Aeon{290'000};
-    for (const Clock::TimePoint wild : {Clock::TimePoint{Aeon}, Clock::TimePoint{-Aeon}}) {
+    setLocalTime(March / 10, 10);
+    // A first opening ages ago counts from the first day the calendar knows, 2 January of the year 1.
+    for (const auto& [wild, totalDays] : {std::pair{Clock::TimePoint{Aeon}, 0}, {Clock::TimePoint{-Aeon}, 741144}}) {
         auto statistics = loadedFrom<Statistics>(std::tuple(wild, wild, Largest, 1e300));
         statistics.updateForEntering();
         EXPECT_EQ(statistics.getNumberOfStarts(), Largest - 1);
         EXPECT_EQ(statistics.getFirstOpenDateString().size(), 8u);
         EXPECT_GT(statistics.getTotalPlayTimeInMinutesForAnalytics(), 0);
-        EXPECT_GE(statistics.getTotalDaysForAnalytics(), 0);
+        EXPECT_EQ(statistics.getTotalDaysForAnalytics(), totalDays);
     }
 }
 
