@@ -171,10 +171,21 @@ Label* Screen::findLabel(const std::string& piece) const {
     return nullptr;
 }
 
-Node* Screen::findPart(const std::string& name) const {
+Node* Screen::findPart(const std::string& name, const Node* within) const {
+    const auto isWithin = [within](const Node* node) {
+        if (!within) {
+            return true;
+        }
+        for (const Node* parent = node->getParent(); parent; parent = parent->getParent()) {
+            if (parent == within) {
+                return true;
+            }
+        }
+        return false;
+    };
     const auto found = std::ranges::find_if(visible_, [&](const Node* node) {
         return (AnimationSpriteNode::findPartName(*node) == name || classOf(*node) == name) &&
-               visibleAreaOf(*node).contains(centerOf(*node));
+               visibleAreaOf(*node).contains(centerOf(*node)) && isWithin(node);
     });
     return found == visible_.end() ? nullptr : *found;
 }

@@ -66,8 +66,9 @@ public:
     /// Those on screen that hold a text, topmost first.
     std::vector<engine::Label*> labels() const;
     engine::Label* findLabel(const std::string& piece) const;
-    /// The topmost visible part of a layout that has this name, or node of this class.
-    engine::Node* findPart(const std::string& name) const;
+    /// The topmost visible part of a layout that has this name, or node of this class; with `within`, only among
+    /// that node's descendants.
+    engine::Node* findPart(const std::string& name, const engine::Node* within = nullptr) const;
 
     /// One line.
     std::string toJson() const;

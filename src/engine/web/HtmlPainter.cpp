@@ -72,6 +72,7 @@ void paintRing(cairo_t* cairo, const litehtml::borders& borders, const litehtml:
     const litehtml::position inner{box.x + borders.left.width, box.y + borders.top.width,
                                    box.width - borders.left.width - borders.right.width,
                                    box.height - borders.top.width - borders.bottom.width};
+    // Every corner is traced with the top left radius.
     litehtml::border_radiuses innerRadii = borders.radius;
     innerRadii.top_left_x = std::max(0, borders.radius.top_left_x - borders.top.width);
     cairo_save(cairo);

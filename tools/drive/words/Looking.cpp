@@ -61,21 +61,6 @@ const ModScrollView& topmostList() {
     return *screen.scrollViews().front();
 }
 
-const engine::Node* findVisiblePartIn(const engine::Node& node, const std::string& name) {
-    for (const engine::Node* child : node.getChildren()) {
-        if (!child->isVisible()) {
-            continue;
-        }
-        if (AnimationSpriteNode::findPartName(*child) == name) {
-            return child;
-        }
-        if (const engine::Node* found = findVisiblePartIn(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 /// Where on screen a script's name lies: `screen`, `room` for what the banner's band and the unsafe edges leave of it,
 /// `list` for the topmost list that a finger can move, a part with its visible descendants, as "OUTER/INNER" the part
 /// INNER within the part OUTER, or else a label that holds the text.
@@ -96,7 +81,7 @@ engine::Rect boxOf(const std::string& name) {
     }
     if (const std::size_t slash = name.find('/'); slash != std::string::npos) {
         const engine::Node* outer = screen.findPart(name.substr(0, slash));
-        if (const engine::Node* part = outer ? findVisiblePartIn(*outer, name.substr(slash + 1)) : nullptr) {
+        if (const engine::Node* part = outer ? screen.findPart(name.substr(slash + 1), outer) : nullptr) {
             return part->getCascadeBoundingBox();
         }
     } else if (const engine::Node* part = screen.findPart(name)) {
