@@ -2,10 +2,8 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
 #include <iomanip>
 #include <sstream>
-#include <thread>
 
 #include <CLI/CLI.hpp>
 #include <fmt/chrono.h>
@@ -62,38 +60,9 @@ std::string makeTemporaryDirectory() {
     return path;
 }
 
-#ifdef __SANITIZE_ADDRESS__
-/// Whether a thread other than this one is running or ending, rather than resting in a wait.
-bool anotherThreadIsBusy() {
-    const std::string self = std::to_string(gettid());
-    for (const fs::directory_entry& task : fs::directory_iterator("/proc/self/task")) {
-        std::ifstream stat(task.path() / "stat");
-        std::string line;
-        std::getline(stat, line);
-        // The state follows the name, which is in brackets and may hold anything.
-        const auto nameEnd = line.rfind(')');
-        if (task.path().filename() != self && nameEnd != std::string::npos && line.substr(nameEnd + 2, 1) != "S") {
-            return true;
-        }
-    }
-    return false;
-}
-
-/// The leak checker stops every thread to read it, and dies itself now and then on one that is just ending: the
-/// threads that libraries start for a moment (fontconfig's set-up, a transfer) end soon after their work.
-void waitForTheOtherThreadsToRest() {
-    constexpr auto Patience = std::chrono::seconds(2);
-    constexpr auto Step = std::chrono::milliseconds(10);
-    for (std::chrono::milliseconds waited{0}; waited < Patience && anotherThreadIsBusy(); waited += Step) {
-        std::this_thread::sleep_for(Step);
-    }
-}
-#endif
-
 /// The address sanitizer looks for leaks by itself only in a process that exits.
 void checkForLeaks() {
 #ifdef __SANITIZE_ADDRESS__
-    waitForTheOtherThreadsToRest();
     if (__lsan_do_recoverable_leak_check() != 0) {
         throw Failure("Memory has leaked");
     }
@@ -219,9 +188,5 @@ int main(int argc, char** argv) {
     }
     std::error_code ignored;
     fs::remove_all(options.scratchDirectory, ignored);
-#ifdef __SANITIZE_ADDRESS__
-    // The leak checker looks once more as the process exits.
-    waitForTheOtherThreadsToRest();
-#endif
     return status;
 }
