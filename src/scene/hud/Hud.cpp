@@ -1,5 +1,7 @@
 #include "scene/hud/Hud.h"
 
+#include <algorithm>
+
 #include "animation/AnimationSpriteNode.h"
 #include "rules/inventory/FunglingNewFlagManager.h"
 #include "rules/inventory/Inventory.h"
@@ -78,6 +80,22 @@ void Hud::layOut(const BaseScene& scene) {
     }
     shovel_->setScale(BaseScene::getUiScale());
     miniMenuPanel_->setLayout(garden_->isDual() ? MiniMenuPanel::Layout::Landscape : MiniMenuPanel::Layout::Portrait);
+}
+
+Rect Hud::getRoomBetweenBars(const Rect& drawable) const {
+    float bottom = drawable.y;
+    float top = drawable.top();
+    for (const Node* part : std::initializer_list<const Node*>{miniMenuPanel_, changePlantButton_, managementPanel_}) {
+        if (part->isVisible()) {
+            top = std::min(top, part->getCascadeBoundingBox().y);
+        }
+    }
+    for (const Node* part : std::initializer_list<const Node*>{foodPanel_, mainMenu_, managementInfo_}) {
+        if (part->isVisible()) {
+            bottom = std::max(bottom, part->getCascadeBoundingBox().top());
+        }
+    }
+    return {drawable.x, bottom, drawable.width, std::max(top - bottom, 0.f)};
 }
 
 void Hud::showPartsFor(Management management) {

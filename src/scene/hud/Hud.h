@@ -30,6 +30,8 @@ public:
 
     /// Scales the parts and puts each in its corner of the scene.
     void layOut(const BaseScene& scene);
+    /// What the panels at the top and the bottom leave of `drawable`, in world points.
+    engine::Rect getRoomBetweenBars(const engine::Rect& drawable) const;
     /// Shows the panels of normal play, or the management's in their place. Hides the shovel.
     void showPartsFor(Management management);
     /// Rewrites the panels from the game's state; the scene calls it once a frame.

@@ -225,6 +225,10 @@ void PlantScene::layOutGarden() {
     }
 }
 
+Rect PlantScene::getRoomRect() const {
+    return hud_ ? hud_->getRoomBetweenBars(getDrawableRect()) : getDrawableRect();
+}
+
 void PlantScene::screenSizeChanged() {
     BaseScene::screenSizeChanged();
     layOutGarden();

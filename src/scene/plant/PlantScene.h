@@ -50,6 +50,7 @@ public:
     void layoutUi();
     void screenSizeChanged() override;
     void refreshBanner() override;
+    engine::Rect getRoomRect() const override;
 
     /// SaveNotAllowed off stage and, unless forced, before the game allows saving; otherwise the result of the write.
     rktlib::ErrorCode saveGame(bool force);

@@ -79,6 +79,9 @@ public:
     engine::Rect getScreenRectWithMargin() const;
     engine::Vec2 getScreenPosWithMargin(ScreenPos pos) const;
     engine::Rect getFullScreenRectWithoutAd() const;
+    /// What the scene's own bars at the top and the bottom leave of the drawable rectangle: where windows and banners
+    /// stand. All of it in a scene without bars.
+    virtual engine::Rect getRoomRect() const { return getDrawableRect(); }
 
     void addUiToTop(AnimationSpriteNode* node, LayoutBox::LayoutDirection direction);
     void addUiToBottom(AnimationSpriteNode* node, LayoutBox::LayoutDirection direction);

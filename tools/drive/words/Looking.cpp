@@ -62,6 +62,7 @@ const ModScrollView& topmostList() {
 }
 
 /// Where on screen a script's name lies: `screen`, `room` for what the banner's band and the unsafe edges leave of it,
+/// `between` for what the scene's bars at the top and the bottom leave of the room,
 /// `list` for the topmost list that a finger can move, a part with its visible descendants, as "OUTER/INNER" the part
 /// INNER within the part OUTER, or else a label that holds the text.
 engine::Rect boxOf(const std::string& name) {
@@ -69,12 +70,12 @@ engine::Rect boxOf(const std::string& name) {
     if (name == "screen") {
         return engine::Rect::of({}, engine::Director::getInstance().getVisibleSize());
     }
-    if (name == "room") {
+    if (name == "room" || name == "between") {
         const BaseScene* scene = BaseScene::getRunning();
         if (!scene) {
             throw Failure("No scene runs");
         }
-        return scene->getDrawableRect();
+        return name == "room" ? scene->getDrawableRect() : scene->getRoomRect();
     }
     if (name == "list") {
         return topmostList().getViewRect();
