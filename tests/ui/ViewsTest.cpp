@@ -226,4 +226,55 @@ TEST(DropDown, ReportsSelectionsAndStopsTouchesOutsideIt) {
     EXPECT_EQ(list->getSelectedIndex(), 0);
 }
 
+TEST(DropDown, OpensOverTheListThatHoldsItsOwnerAndFollowsTheOwner) {
+    TestGame game;
+    writeAnimation(game, "cell.bin", {{{"root"}, {"null_text", "", "scaleX: 100, scaleY: 50"}}, {{"off"}, {"on"}}});
+    Stage stage;
+    int selections = 0;
+    stage.scene().addCustomListener(DropDownList::EventName, [&](Event& event) {
+        selections +=
+            event.getUserData<DropDownList::Report>()->type == DropDownList::DropDownListEventType::SelectionSet;
+    });
+    // A list 100 high whose bottom is at 400, and an owner 40 above that bottom: the open column, 116 high, reaches
+    // below the list with its last entry.
+    ModScrollView* view = ModScrollView::create({300, 100});
+    view->setContentSize({300, 400});
+    view->setPosition(0, 400);
+    Node* owner = create<Node>();
+    owner->setPosition(10, 40);
+    view->getContainer()->addChild(owner);
+    const std::vector<DropDownList::DropDownListEntry> entries{{"a", 7}, {"b", 8}, {"c", 9}};
+    RefPtr<DropDownList> list = DropDownList::create(1, "atlas.png", "cell.bin", Rect{10, 10, 4, 4}, 120.f, entries, 7);
+    list->setAnchorPoint({0, 1});
+    list->pinTo(*owner);
+    stage.scene().addChild(view);
+    stage.frames();
+    EXPECT_EQ(list->getParent(), &stage.scene()) << "no child of the list that would clip it";
+    const auto offset = [&] { return list->convertToWorldSpace({}) - owner->convertToWorldSpace({}); };
+    EXPECT_LT(offset().length(), 0.01);
+
+    selections = 0;
+    stage.tap({60, 350});
+    EXPECT_EQ(list->getSelectedEntry()->value, 9) << "an entry below the list still takes its touch";
+    EXPECT_EQ(selections, 1);
+
+    view->setContentOffset(view->getContentOffset() + Vec2{0, -30});
+    view->setScale(2);
+    stage.frames();
+    EXPECT_LT(offset().length(), 0.01);
+    EXPECT_FLOAT_EQ(list->getNodeToWorldTransform().d, 2) << "at its owner's scale";
+
+    // Near the bottom of the screen it rises until it is whole.
+    view->setScale(1);
+    view->setPosition(0, 40);
+    stage.frames();
+    EXPECT_NEAR(list->getCascadeBoundingBox().y, 0, 0.01);
+
+    owner->setVisible(false);
+    stage.frames();
+    EXPECT_FALSE(list->isVisible());
+    view->removeFromParent();
+    EXPECT_EQ(list->getParent(), nullptr) << "it leaves the stage with its owner";
+}
+
 }  // namespace

@@ -43,7 +43,7 @@ void DropDownSettingComponent::createList(AnimationSpriteNode& checkBox, int lis
     list_ = DropDownList::create(listId, FramePicture, CellLayout, FrameCenter, width, std::move(entries), current);
     if (list_) {
         list_->setAnchorPoint({0, 1});
-        left->addChild(list_);
+        list_->pinTo(*left);
     }
 }
 

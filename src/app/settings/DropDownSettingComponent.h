@@ -12,7 +12,7 @@ class Label;
 }
 
 /// A row that shows one of a few values in a check box, which opens the list of them all. The list is made once and
-/// lies in a part that only the box's "on" look shows.
+/// pinned to a part that only the box's "on" look shows; it opens over the window, whose list would clip it.
 class DropDownSettingComponent : public SettingComponent {
 protected:
     /// The key of each value's name in the string table, in the order of the list.

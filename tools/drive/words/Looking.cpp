@@ -14,6 +14,8 @@ namespace drive {
 namespace {
 
 constexpr double DefaultPatienceSeconds = 60;
+/// Points of a part that a list may hide before it counts as cut: what rounding leaves.
+constexpr float CutTolerance = 1;
 
 const Word until("until", [](Phone& phone, const Line& line) {
     const std::string& name = line.text(0);
@@ -64,48 +66,68 @@ const ModScrollView& topmostList() {
 /// Where on screen a script's name lies: `screen`, `room` for what the banner's band and the unsafe edges leave of it,
 /// `between` for what the scene's bars at the top and the bottom leave of the room,
 /// `list` for the topmost list that a finger can move, a part with its visible descendants, as "OUTER/INNER" the part
-/// INNER within the part OUTER, or else a label that holds the text.
-engine::Rect boxOf(const std::string& name) {
+/// INNER within the part OUTER, or else a label that holds the text. `shown` is what the lists that hold a part or a
+/// label leave in sight of it.
+struct Place {
+    engine::Rect box;
+    engine::Rect shown;
+};
+
+Place placeOf(const std::string& name) {
     const Screen screen;
+    const auto whole = [](const engine::Rect& box) { return Place{box, box}; };
+    const auto ofNode = [](const engine::Node& node, const engine::Rect& box) {
+        return Place{box, box.intersection(Screen::visibleAreaOf(node))};
+    };
     if (name == "screen") {
-        return engine::Rect::of({}, engine::Director::getInstance().getVisibleSize());
+        return whole(engine::Rect::of({}, engine::Director::getInstance().getVisibleSize()));
     }
     if (name == "room" || name == "between") {
         const BaseScene* scene = BaseScene::getRunning();
         if (!scene) {
             throw Failure("No scene runs");
         }
-        return name == "room" ? scene->getDrawableRect() : scene->getRoomRect();
+        return whole(name == "room" ? scene->getDrawableRect() : scene->getRoomRect());
     }
     if (name == "list") {
-        return topmostList().getViewRect();
+        return whole(topmostList().getViewRect());
     }
     if (const std::size_t slash = name.find('/'); slash != std::string::npos) {
         const engine::Node* outer = screen.findPart(name.substr(0, slash));
         if (const engine::Node* part = outer ? screen.findPart(name.substr(slash + 1), outer) : nullptr) {
-            return part->getCascadeBoundingBox();
+            return ofNode(*part, part->getCascadeBoundingBox());
         }
     } else if (const engine::Node* part = screen.findPart(name)) {
-        return part->getCascadeBoundingBox();
+        return ofNode(*part, part->getCascadeBoundingBox());
     }
     if (const engine::Label* label = screen.findLabel(name)) {
-        return label->getWorldBoundingBox();
+        return ofNode(*label, label->getWorldBoundingBox());
     }
     throw Failure("Nothing on screen is named '{}' or shows it", name);
+}
+
+engine::Rect boxOf(const std::string& name) {
+    return placeOf(name).box;
 }
 
 std::string describe(const engine::Rect& box) {
     return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", box.x, box.y, box.right(), box.top());
 }
 
-// INNER OUTER [MARGIN]: INNER lies within OUTER and at least MARGIN points (0) from each of its edges.
+// INNER OUTER [MARGIN]: INNER lies within OUTER and at least MARGIN points (0) from each of its edges, and no list that
+// holds it cuts it.
 const Word expectInside("expect-inside", [](Phone&, const Line& line) {
-    const engine::Rect inner = boxOf(line.text(0));
+    const Place inner = placeOf(line.text(0));
     const engine::Rect outer = boxOf(line.text(1));
+    if (inner.shown.width < inner.box.width - CutTolerance || inner.shown.height < inner.box.height - CutTolerance) {
+        throw Failure("{} at {} is cut by the screen's edge or a list that holds it, which shows {}", line.text(0),
+                      describe(inner.box), describe(inner.shown));
+    }
+    const engine::Rect& box = inner.box;
     const float closest =
-        std::min({inner.x - outer.x, outer.right() - inner.right(), inner.y - outer.y, outer.top() - inner.top()});
+        std::min({box.x - outer.x, outer.right() - box.right(), box.y - outer.y, outer.top() - box.top()});
     if (closest < line.number(2, 0)) {
-        throw Failure("{} lies at {}, {:.0f} points inside {} at {}", line.text(0), describe(inner), closest,
+        throw Failure("{} lies at {}, {:.0f} points inside {} at {}", line.text(0), describe(box), closest,
                       line.text(1), describe(outer));
     }
 });
