@@ -4,12 +4,15 @@
 #include "app/title/AnimeScene.h"
 #include "app/title/RelaunchTitleSceneScene.h"
 #include "app/title/TitleScene.h"
+#include "engine/text/Label.h"
 #include "rules/inventory/Inventory.h"
 #include "service/BuiltInService.h"
 #include "support/ContentFaults.h"
+#include "support/FindNode.h"
 #include "support/Stage.h"
 #include "support/TestAnimations.h"
 #include "support/TestGame.h"
+#include "ui/scene/BaseScene.h"
 
 using namespace engine;
 
@@ -41,6 +44,21 @@ protected:
 TEST_F(Title, ShowsTheBuildNumberInBrackets) {
     EXPECT_EQ(TitleScene::formatVersion("1.2.3.40"), "Ver. 1.2.3(40)");
     EXPECT_EQ(TitleScene::formatVersion("1.2.3"), "Ver. 1.2.3");
+}
+
+// The layout holds the margin that the corner buttons keep, so the version moves with them.
+TEST_F(Title, TheVersionHangsWhereItsLayoutPutsIt) {
+    writeAnimation(game, "gr/anim/title/title_version.bin", {{{"root"}, {"null_version", "", "x: 40, y: -30"}}});
+    stage.show(TitleScene::createScene());
+    const auto* version =
+        findNode<Label>(stage.scene(), [](const Label& label) { return label.getString().starts_with("Ver. "); });
+    ASSERT_NE(version, nullptr);
+    const Vec2 expected =
+        BaseScene::getScreenPos(BaseScene::ScreenPos::TopLeft) + Vec2{40, -30} * BaseScene::getUiScale();
+    const Vec2 shown = version->getParent()->convertToWorldSpace(version->getPosition());
+    EXPECT_NEAR(shown.x, expected.x, 0.01f);
+    EXPECT_NEAR(shown.y, expected.y, 0.01f);
+    EXPECT_EQ(version->getAnchorPoint(), Vec2(0, 1));
 }
 
 TEST_F(Title, ReloadsAfterARestoreWithoutSavingOverIt) {

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/text/TextLayout.h"
 #include "platform/desktop/InterludeAdService.h"
+#include "support/FindNode.h"
 #include "support/Stage.h"
 
 namespace {
@@ -57,6 +61,27 @@ TEST_F(InterludeTest, TheBackKeySkipsWithoutRewardEvenAfterARewardedShowing) {
     video->showAd();
     EXPECT_FALSE(video->isShowingAdSucceeded()) << "nothing was loaded";
     EXPECT_NE(video->getLastErrorCodeForShowingAd(), 0);
+}
+
+TEST_F(InterludeTest, ATouchOnTheSkipPillSkipsWithoutRewardAndThePillSpeaksThePlayersLanguage) {
+    for (const auto& [language, word] : {std::pair("ja", "スキップ"), {"zhtw", "略過"}, {"en", "Skip"}}) {
+        SCOPED_TRACE(language);
+        engine::setTextLanguage(language);
+        show();
+        const auto* pill =
+            findNode<engine::Label>(engine::Director::getInstance().getOverlay(),
+                                    [&](const engine::Label& label) { return label.getString() == word; });
+        ASSERT_NE(pill, nullptr);
+        stage.tap({10, 10});
+        EXPECT_TRUE(video->isReady()) << "a touch beside the pill skips nothing";
+        stage.tap(pill->getParent()->convertToWorldSpace(pill->getPosition()));
+        EXPECT_FALSE(video->isReady());
+        stage.wait(1);
+        EXPECT_TRUE(video->isShowingAdSucceeded());
+        EXPECT_FALSE(video->isRewarded());
+    }
+    engine::setTextLanguage("en");
+    EXPECT_EQ(inputsToTheGame, 0);
 }
 
 }  // namespace

@@ -28,23 +28,25 @@ TEST(MissingParts, WhatIsNotThereIsPassedOverAndTheFingerIsNotTaken) {
     const auto* entry = GameDataManager::getInstance().getLibrary(0).Get(0);
     RefPtr<LibraryDetailListViewItem> page = LibraryDetailListViewItem::create(0, entry);
 
-    const std::pair<const char*, std::function<bool()>> cases[] = {
-        {"the folded menu", [&] { return menu->showFinger(finger, {0}); }},
-        {"a button of the mini menu", [&] { return miniMenu->showFinger(finger, {4}); }},
-        {"the food button", [&] { return foodPanel->showFinger(finger, {0}); }},
-        {"the item button", [&] { return foodPanel->showFinger(finger, {6}); }},
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"the folded menu", [&] { EXPECT_FALSE(menu->showFinger(finger, {0})); }},
+        {"a button of the mini menu", [&] { EXPECT_FALSE(miniMenu->showFinger(finger, {4})); }},
+        {"the food button", [&] { EXPECT_FALSE(foodPanel->showFinger(finger, {0})); }},
+        {"the item button", [&] { EXPECT_FALSE(foodPanel->showFinger(finger, {6})); }},
+        // It must not crash on the detail it lacks, and only a page that stays unloaded tries that.
         {"a page before it is loaded",
          [&] {
              page->activate();
              page->willMove();
              page->close();
-             return false;
+             EXPECT_EQ(page->getChildrenCount(), 0);
          }},
     };
     for (const auto& [what, act] : cases) {
-        EXPECT_FALSE(act()) << what;
+        SCOPED_TRACE(what);
+        act();
+        EXPECT_EQ(finger->getParent(), nullptr);
     }
-    EXPECT_EQ(finger->getParent(), nullptr);
 }
 
 }  // namespace

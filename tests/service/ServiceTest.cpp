@@ -178,7 +178,8 @@ TEST_F(ServiceTest, AFullStoreRefusesNewUsersAndImagesAndKeepsWhatItHas) {
     EXPECT_EQ(first.restore(firstPassword), "12345678");
 }
 
-TEST_F(ServiceTest, TheStoreIsForItsOwnerAloneWhateverTheUmask) {
+// An operator may share a folder with the service's group; tests/service/shared_store_test.sh runs it so.
+TEST_F(ServiceTest, AFolderItMakesIsForItsOwnerAloneOneItFindsKeepsItsModeAndItsFilesAreItsOwn) {
     namespace fs = std::filesystem;
     const auto modeOf = [](const fs::path& path) {
         return fmt::format("{:o}", static_cast<unsigned>(fs::status(path).permissions()));
@@ -186,12 +187,13 @@ TEST_F(ServiceTest, TheStoreIsForItsOwnerAloneWhateverTheUmask) {
     const mode_t previousUmask = umask(0);
     const fs::path found = store / "found";
     fs::create_directories(found);
+    fs::permissions(found, fs::perms::owner_all | fs::perms::group_all | fs::perms::set_gid);
     std::ofstream(found / "backups.sqlite").close();
     fs::permissions(found / "backups.sqlite", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
-    for (const fs::path& directory : {store / "made", found}) {
+    for (const auto& [directory, mode] : {std::pair(store / "made", "700"), {found, "2770"}}) {
         Service own(directory, Pages::bakedDirectory());
         EXPECT_EQ(Client{own}.user.status, Status::Ok);
-        EXPECT_EQ(modeOf(directory), "700") << directory;
+        EXPECT_EQ(modeOf(directory), mode) << directory;
         EXPECT_EQ(modeOf(directory / "backups.sqlite"), "600") << directory;
     }
     umask(previousUmask);

@@ -1,5 +1,13 @@
 #include "service/BackupStore.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/base/Clock.h"
 #include "service/Secrets.h"
 
@@ -22,16 +30,31 @@ std::int64_t timeIn(std::chrono::seconds delay) {
 }
 
 fs::path prepareFileIn(const fs::path& directory) {
-    fs::create_directories(directory);
-    fs::permissions(directory, fs::perms::owner_all);
+    // A folder that was there keeps its mode, since its operator may share it with the service's group.
+    if (fs::create_directories(directory)) {
+        fs::permissions(directory, fs::perms::owner_all);
+    }
+    // Otherwise SQLite's own complaint names neither the folder nor the cause.
+    if (faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        throw std::runtime_error(
+            fmt::format("cannot write in the store folder {}: {}", directory.string(), std::strerror(errno)));
+    }
     return directory / "backups.sqlite";
+}
+
+/// Another user's file keeps its mode, which only that user may change.
+bool isOwnFile(const fs::path& file) {
+    struct stat status {};
+    return stat(file.c_str(), &status) == 0 && status.st_uid == geteuid();
 }
 
 }  // namespace
 
 BackupStore::BackupStore(const fs::path& directory, Quota quota) : database_(prepareFileIn(directory)), quota_(quota) {
     // SQLite gives its journals the mode of this file, which it made by the umask or found as it was.
-    fs::permissions(directory / "backups.sqlite", fs::perms::owner_read | fs::perms::owner_write);
+    if (const fs::path file = directory / "backups.sqlite"; isOwnFile(file)) {
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    }
     database_.transact([&] {
         for (const char* table : Tables) {
             database_.run(table);

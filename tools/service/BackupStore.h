@@ -30,7 +30,8 @@ public:
 
     enum class Storing { Done, UnknownTicket, Full };
 
-    /// Makes the directory when it is missing; it and the store's files are for their owner alone.
+    /// Makes the directory for its owner alone when it is missing, and leaves the mode of one that is there. The
+    /// store's own files are for their owner alone.
     explicit BackupStore(const std::filesystem::path& directory, Quota quota);
 
     /// Nothing when the quota's users are all there.

@@ -47,8 +47,6 @@ constexpr int WidgetZOrder = 300;
 constexpr float BackgroundDesignSide = 640;
 constexpr float LogoDrop = 15;
 constexpr float VersionFontSize = 24;
-/// From the top left corner to the version's corner, before the UI scale: as far in as the corner buttons stand.
-constexpr Vec2 VersionInset{16, -16};
 constexpr Color3 VersionGreen{88, 192, 138};
 constexpr float InfoButtonFadeSeconds = 0.2f;
 
@@ -95,9 +93,10 @@ bool TitleScene::init() {
         inventory.setSystemFlag(SystemFlag::TitleShown, true);
     }
 
-    versionLabel_ =
-        LabelUtils::createLabel(formatVersion(VersionUtils::getVersionString()), VersionFontSize, {0, 1}, VersionGreen);
-    addChild(versionLabel_, WidgetZOrder);
+    // Its layout stands it as far in as the corner buttons.
+    versionLayout_ = addLayout("gr/anim/title/title_version.bin", WidgetZOrder);
+    LabelUtils::addLabelToNullNode(versionLayout_, "null_version", formatVersion(VersionUtils::getVersionString()),
+                                   VersionFontSize, VersionGreen, {0, 1}, TextHAlignment::Left, true);
     logo_ = addLayout("gr/anim/title/title_logo.bin", LogoZOrder);
     setupButtons();
     layoutUis();
@@ -167,7 +166,7 @@ void TitleScene::layoutUis() {
         node->setPosition(position);
         node->setScale(getUiScale());
     };
-    place(versionLabel_, getScreenPos(ScreenPos::TopLeft) + VersionInset * getUiScale());
+    place(versionLayout_, getScreenPos(ScreenPos::TopLeft));
     place(logo_, getScreenPos(ScreenPos::TopCenter) - Vec2{0, LogoDrop});
     place(leftWidgets_, getScreenPos(ScreenPos::BottomLeft));
     place(rightWidgets_, getScreenPos(ScreenPos::BottomRight));

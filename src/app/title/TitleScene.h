@@ -52,7 +52,7 @@ private:
     void showInfoButton();
 
     engine::RefPtr<WebInfoManager> webInfo_;
-    engine::RefPtr<engine::Node> versionLabel_;
+    engine::RefPtr<AnimationSpriteNode> versionLayout_;
     engine::RefPtr<AnimationSpriteNode> background_;
     engine::RefPtr<AnimationSpriteNode> logo_;
     engine::RefPtr<AnimationSpriteNode> leftWidgets_;

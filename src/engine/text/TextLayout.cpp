@@ -15,6 +15,7 @@ constexpr const char* TraditionalChineseFaces = "Noto Sans CJK TC";
 
 enum class Language { Japanese, TraditionalChinese, English };
 constexpr const char* LanguageTags[] = {"ja", "zh-tw", "en"};
+constexpr const char* LanguageCodes[] = {"ja", "zhtw", "en"};
 
 Language language = Language::English;
 std::atomic<std::size_t> rasterizedCount = 0;
@@ -88,6 +89,10 @@ void setAttributes(PangoLayout* layout, const TextStyle& style) {
 
 void setTextLanguage(std::string_view code) {
     language = code == "ja" ? Language::Japanese : code == "zhtw" ? Language::TraditionalChinese : Language::English;
+}
+
+std::string_view getTextLanguage() {
+    return LanguageCodes[static_cast<size_t>(language)];
 }
 
 TextLayout::TextLayout(const std::string& text, const TextStyle& style)

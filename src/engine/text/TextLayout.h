@@ -21,6 +21,8 @@ inline constexpr const char* GameFont = "Verdana";
 
 /// Chooses the regional glyph forms and line-breaking rules for text laid out from now on: "ja", "zhtw" or "en".
 void setTextLanguage(std::string_view code);
+/// The language of the game's texts, for the few that the layers below the game write themselves.
+std::string_view getTextLanguage();
 
 /// A run of bytes of a text that has a look of its own. Later spans lie over earlier ones.
 struct TextSpan {

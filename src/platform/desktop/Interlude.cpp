@@ -1,7 +1,9 @@
 #include "platform/desktop/Interlude.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -10,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextLayout.h"
 
 using namespace engine;
 
@@ -46,6 +49,21 @@ constexpr float FireflyFlickerPerSecond = 3;  ///< radians
 constexpr float FireflyFlickerPhaseStep = 2;  ///< radians from one firefly to the next
 constexpr Color4 Night{0x1d, 0x2a, 0x52};
 constexpr Color3 Plum{0x3a, 0x27, 0x40};
+
+/// The pill in the top right corner, in the corner's points: a touch anywhere on it skips.
+constexpr Vec2 PillCenter{-124, -60};
+constexpr Size PillSize{216, 80};
+/// Its word stands between the countdown's disc and the arrows, and shrinks to the room there.
+constexpr Vec2 SkipWordOffset{5, 3};
+constexpr float SkipWordFontSize = 26;
+constexpr float SkipWordRoom = 84;
+
+/// The game's texts are beyond this layer, so the pill's one word is kept here in each of their languages.
+const char* skipWord() {
+    static const std::map<std::string_view, const char*> Words = {{"ja", "スキップ"}, {"zhtw", "略過"}, {"en", "Skip"}};
+    const auto found = Words.find(getTextLanguage());
+    return found != Words.end() ? found->second : Words.at("en");
+}
 
 Node* attach(Node& parent, Node* child, Vec2 position = {}) {
     child->setPosition(position);
@@ -96,16 +114,28 @@ void Interlude::buildStage() {
 
 void Interlude::buildCountdown() {
     corner_ = attach(*this, create<Node>());
-    Node* plate = attach(*corner_, picture("countdown"), {-124, -60});
+    attach(*corner_, picture("countdown"), PillCenter);
     countdown_ = caption("", 36);
-    attach(*corner_, countdown_, plate->getPosition() + Vec2{-68, 3});
-    attach(*corner_, caption("Esc", 26), plate->getPosition() + Vec2{12, 3});
+    attach(*corner_, countdown_, PillCenter + Vec2{-68, 3});
+    Label* skip = caption(skipWord(), SkipWordFontSize);
+    skip->setScale(std::min(1.f, SkipWordRoom / skip->getContentSize().width));
+    attach(*corner_, skip, PillCenter + SkipWordOffset);
+}
+
+bool Interlude::isOnPill(Vec2 location) const {
+    return Rect::of(PillCenter - Vec2{PillSize.width, PillSize.height} / 2, PillSize)
+        .contains(corner_->convertToNodeSpace(location));
 }
 
 void Interlude::listen() {
     TouchListener* touches = addTouchListener();
     touches->swallowsTouches = true;
-    touches->onBegan = [](const Touch&, Event&) { return true; };
+    touches->onBegan = [this](const Touch& touch, Event&) {
+        if (isOnPill(touch.location)) {
+            finish();
+        }
+        return true;
+    };
     addKeyListener([this](KeyCode, Event& event) {
         event.stopPropagation();
         finish();

@@ -11,7 +11,7 @@ class Label;
 namespace platform {
 
 /// Five seconds of Funglings dancing under the lanterns, shown over the whole game. It takes all input, lets the back
-/// key cut it short, and removes itself. It has no words, so it needs no translation.
+/// key or a touch on its skip pill cut it short, and removes itself.
 class Interlude final : public engine::Node {
 public:
     static constexpr float Seconds = 5;
@@ -25,6 +25,7 @@ public:
 private:
     void buildStage();
     void buildCountdown();
+    bool isOnPill(engine::Vec2 location) const;
     void listen();
     void fitScreen();
     void animate();

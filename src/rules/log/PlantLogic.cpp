@@ -123,8 +123,12 @@ void PlantLogic::setupPlant() {
 
 void PlantLogic::setupChosenEquipment() {
     for (const ItemType type : GameEnums::EquipmentTypes) {
-        setEquipment(type, getWoodState(woodId_).getEquipmentId(type));
+        setupChosenEquipment(type);
     }
+}
+
+void PlantLogic::setupChosenEquipment(ItemType type) {
+    setEquipment(type, getWoodState(woodId_).getEquipmentId(type));
 }
 
 void PlantLogic::setupWood(std::uint32_t woodId) {

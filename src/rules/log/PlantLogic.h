@@ -55,6 +55,8 @@ public:
     void refreshEquipments() { setEquipment(GameEnums::ItemType::Wood, woodId_); }
     /// Shows the light, humidifier and heater that the inventory has chosen for the log kind in the box.
     void setupChosenEquipment();
+    /// The same for one kind of equipment, so that the other two pieces go on as they were.
+    void setupChosenEquipment(GameEnums::ItemType type);
     std::uint32_t getWoodId() const { return woodId_; }
     Wood& getWood() { return *wood_; }
     int getGrade() const;

@@ -165,7 +165,7 @@ void WoodDialog::processEquipmentShiftButton(ItemType type, int delta) {
         setupEquipmentIcon(type);
         refreshLRButtons(type);
         setEquipmentToWoodState(type);
-        log_->setupChosenEquipment();
+        log_->setupChosenEquipment(type);
     }
 }
 
@@ -191,7 +191,7 @@ void WoodDialog::equipmentDeveloped(ItemType type, std::uint32_t gradeBefore) {
     equipParams_.at(type).selectLastOne();
     setupContents();
     setEquipmentToWoodState(type);
-    log_->setupChosenEquipment();
+    log_->setupChosenEquipment(type);
 }
 
 void WoodDialog::showGradeUpAnim(std::uint32_t grade) const {

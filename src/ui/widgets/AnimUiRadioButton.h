@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "ui/widgets/AnimUiButton.h"
 
-/// One of a group of widgets of which at most one is on. It is decided the moment it is touched.
+/// One of a group of widgets of which at most one is on. It is decided the moment it is touched, so no touch of it is
+/// ever under way.
 class AnimUiRadioButton : public AnimUiButton {
 public:
     using Group = std::vector<std::weak_ptr<AnimUiRadioButton>>;
@@ -14,10 +14,9 @@ public:
                       std::shared_ptr<Group> group);
 
     bool touched() override;
-    void entered() override;
-    void left() override;
     void decided() override;
-    void cancelled() override;
+    /// A cancel finds no touch of its own to undo, so the choice made at touch-down keeps its look.
+    void cancelled() override {}
 
     int getValue() const override { return value_; }
     void setValue(int value) override { commit(value != 0); }
@@ -25,12 +24,5 @@ public:
     void setAllRadioButtonOffExceptMe();
 
 private:
-    void rememberSelection();
-    void restoreSelection();
-
-    static constexpr int NoMember = -1;
-
     std::shared_ptr<Group> group_;
-    /// While a touch is under way, the member that was on when it began; a finished touch leaves nothing to restore.
-    std::optional<int> selectedIndex_;
 };

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Starts the real server as an operator would on a store folder that root owns and shares with the service's group:
+# it must serve there without changing the folder's mode, keep its own files to itself, and say in one line which
+# folder it cannot write in.  usage: shared_store_test.sh SERVICE
+set -euo pipefail
+readonly Skipped=77
+readonly User=nobody Group=nogroup
+service=$1
+
+if ((EUID != 0)); then
+    echo "Only root can give the store folder to root and run the server as another user" >&2
+    exit "$Skipped"
+fi
+
+work=$(mktemp -d)
+trap '[[ -v server ]] && kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+cd "$work"
+# The user reaches the store through its group alone; everything else it needs, it may only read.
+chmod 755 "$work"
+cp "$service" service
+mkdir pages
+openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1 -subj /CN=test \
+    -addext subjectAltName=IP:127.0.0.1 -out certificate.pem -keyout key.pem 2>/dev/null
+chmod 644 key.pem
+
+# setpriv runs the server in its own place, so that it is the process to stop.
+serve() {
+    exec setpriv --reuid="$User" --regid="$Group" --clear-groups -- \
+        ./service --listen 127.0.0.1:0 --store "$1" --pages pages --cert certificate.pem --key key.pem
+}
+
+mode_of() {
+    stat -c %a "$1"
+}
+
+shared_folder() {
+    mkdir "$1"
+    chgrp "$Group" "$1"
+    chmod "$2" "$1"
+}
+
+shared_folder store 2770
+mkfifo announcement
+serve store >announcement 2>errors &
+server=$!
+if ! read -r _ _ _ <announcement; then
+    echo "The server did not start on a folder shared with its group:" >&2
+    cat errors >&2
+    exit 1
+fi
+[[ $(mode_of store) == 2770 ]] || { echo "The folder's mode became $(mode_of store)" >&2; exit 1; }
+[[ $(stat -c '%a %U %G' store/backups.sqlite) == "600 $User $Group" ]] ||
+    { echo "The store's file is $(stat -c '%a %U %G' store/backups.sqlite)" >&2; exit 1; }
+kill "$server"
+wait "$server"
+unset server
+
+# A folder the group may only read.
+shared_folder read-only 2750
+if (serve read-only) >/dev/null 2>errors; then
+    echo "The server started on a folder it cannot write in" >&2
+    exit 1
+fi
+expected="funglings-service: cannot write in the store folder read-only: Permission denied"
+[[ $(<errors) == "$expected" ]] || { echo "It said: $(<errors)" >&2; exit 1; }
