@@ -40,6 +40,7 @@ constexpr const char* VersionStringPrefix = "Ver. ";
 constexpr const char* RecommendAppIconPath = "gr/img/misc/recomm_app.webp";
 
 constexpr int BackgroundZOrder = 100;
+constexpr int StartPlateZOrder = 150;
 constexpr int LogoZOrder = 200;
 constexpr int WidgetZOrder = 300;
 
@@ -49,6 +50,16 @@ constexpr float LogoDrop = 15;
 constexpr float VersionFontSize = 24;
 constexpr Color3 VersionGreen{88, 192, 138};
 constexpr float InfoButtonFadeSeconds = 0.2f;
+/// Before the UI scale: the least space between the corner buttons and "Tap to start" and between it and the log's
+/// shadow, which both cover the plate's pulse, and between the Funglings and the logo.
+constexpr float StartPlateGap = 4;
+constexpr float StageGap = 4;
+constexpr const char* StartPlateName = "start_plate";
+constexpr const char* CornerButtonNames[] = {"button_transfer", "button_info", "button_appstore"};
+/// The log with the Funglings on it, its picture, and the logo's ribbon.
+constexpr const char* StageName = "stage";
+constexpr const char* LogName = "log";
+constexpr const char* SubtitleName = "subtitle";
 
 std::string storedInfoUrl() {
     return KeyValueStore::getInstance().getString(AppConstants::UserDefaultKey_WebInfoUrl);
@@ -170,6 +181,62 @@ void TitleScene::layoutUis() {
     place(logo_, getScreenPos(ScreenPos::TopCenter) - Vec2{0, LogoDrop});
     place(leftWidgets_, getScreenPos(ScreenPos::BottomLeft));
     place(rightWidgets_, getScreenPos(ScreenPos::BottomRight));
+    setupStartPlate();
+}
+
+void TitleScene::setupStartPlate() {
+    removeChild(startPlate_);
+    startPlate_ = addLayout(isLandscape() ? "gr/anim/title/title_start_w.bin" : "gr/anim/title/title_start.bin",
+                            StartPlateZOrder);
+    startPlate_->setScale(getUiScale());
+    startPlate_->setPosition(getFullScreenCenter());
+    const Node* plate = startPlate_->getNodeByNameRecursive(StartPlateName);
+    if (!plate) {
+        return;
+    }
+    // Also above the info button while it is still hidden, since it may yet appear.
+    const Rect start = plate->getCascadeBoundingBox();
+    float floor = start.y;
+    for (const char* name : CornerButtonNames) {
+        const std::shared_ptr<AnimUi> button = uiTable_->getAnimUi(name);
+        const Rect box = button ? button->getNode()->getCascadeBoundingBox() : Rect{};
+        if (box.x < start.right() && start.x < box.right()) {
+            floor = std::max(floor, box.top() + StartPlateGap * getUiScale());
+        }
+    }
+    startPlate_->setPositionY(startPlate_->getPositionY() + floor - start.y);
+    fitStage(plate->getCascadeBoundingBox().top() + StageGap * getUiScale());
+}
+
+void TitleScene::fitStage(float floor) {
+    Node* stage = background_->getNodeByName(StageName);
+    const Node* log = background_->getNodeByNameRecursive(LogName);
+    const Node* subtitle = logo_->getNodeByName(SubtitleName);
+    if (!stage || !log || !subtitle) {
+        return;
+    }
+    // The scenery reaches well beyond the screen, so the whole background may follow the log up. The Funglings at the
+    // log's ends stand beside the plate.
+    const float lift = floor - log->getCascadeBoundingBox().y;
+    if (lift <= 0) {
+        return;
+    }
+    background_->setPositionY(background_->getPositionY() + lift);
+
+    // Measured on a new background, whose Funglings stand at rest.
+    const float ceiling = subtitle->getCascadeBoundingBox().y - StageGap * getUiScale();
+    const float top = stage->getCascadeBoundingBox().top();
+    if (top <= ceiling || ceiling <= floor) {
+        return;
+    }
+    const float shrink = (ceiling - floor) / (top - floor);
+    const float logBottom = stage->convertToNodeSpace({0, floor}).y;
+    background_->disableUpdating(StageName, AnimationSpriteNode::DirtyFlag::PositionY |
+                                                AnimationSpriteNode::DirtyFlag::ScaleX |
+                                                AnimationSpriteNode::DirtyFlag::ScaleY);
+    // About the log's bottom, which stays where it is.
+    stage->setPositionY(stage->getPositionY() + stage->getScaleY() * logBottom * (1 - shrink));
+    stage->setScale(stage->getScaleX() * shrink, stage->getScaleY() * shrink);
 }
 
 void TitleScene::setupTouchEventListener() {

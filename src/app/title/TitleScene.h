@@ -39,6 +39,11 @@ private:
     void loadSystemFlags();
     AnimationSpriteNode* addLayout(const std::string& path, int zOrder);
     void setupTitleBg();
+    /// Raises "Tap to start" clear of the corner buttons where the screen is short, and the log above it.
+    void setupStartPlate();
+    /// Lifts the background until the log's bottom stands at `floor`, and shrinks the log with its Funglings where the
+    /// logo then leaves them too little room.
+    void fitStage(float floor);
     void setupButtons();
     /// Gives the button's node, or null when the layouts lack it.
     AnimationSpriteNode* setupButton(const std::string& name, std::function<void()> onTap);
@@ -54,6 +59,7 @@ private:
     engine::RefPtr<WebInfoManager> webInfo_;
     engine::RefPtr<AnimationSpriteNode> versionLayout_;
     engine::RefPtr<AnimationSpriteNode> background_;
+    engine::RefPtr<AnimationSpriteNode> startPlate_;
     engine::RefPtr<AnimationSpriteNode> logo_;
     engine::RefPtr<AnimationSpriteNode> leftWidgets_;
     engine::RefPtr<AnimationSpriteNode> rightWidgets_;

@@ -97,8 +97,14 @@ void LibraryFunglingListDialog::setupTable(AnimationSpriteNode* book, Mode mode)
         bottomLeft.x = book->convertToNodeSpace(BaseScene::getFullScreenCenterSafeLeft()).x;
         topRight.x = book->convertToNodeSpace(BaseScene::getFullScreenCenterSafeRight()).x;
     }
-    const Vec2 extent = topRight - bottomLeft;
+    Vec2 extent = topRight - bottomLeft;
     delegate_.emplace(*this, mode, woodId_, BaseScene::chooseLayoutFile(CellAnimPath));
+    // Columns that leave room over stand in the middle, under the header, rather than at the left edge.
+    const long columns = (delegate_->getEntryCount() + RowCount - 1) / RowCount;
+    if (const float cellsWidth = delegate_->getCellSize().width * static_cast<float>(columns); cellsWidth < extent.x) {
+        bottomLeft.x += (extent.x - cellsWidth) / 2;
+        extent.x = cellsWidth;
+    }
     table_ = delegate_->createTable({extent.x, extent.y}, ModScrollView::Direction::Horizontal, RowCount);
     table_->setPosition(bottomLeft);
     table_->setClippingToBounds(false);

@@ -11,7 +11,8 @@ public:
     LibraryFunglingListTableViewDelegate(const DialogBase& dialog, LibraryCommon::Mode mode, std::uint32_t woodId,
                                          const std::string& cellFile);
 
-    long numberOfCellsInTableView(ModTableView*) override { return std::ssize(entries_); }
+    long getEntryCount() const { return std::ssize(entries_); }
+    long numberOfCellsInTableView(ModTableView*) override { return getEntryCount(); }
 
 private:
     LibraryFunglingThumbnail* createItem(long index) override;

@@ -30,6 +30,10 @@ constexpr float SwipeThreshold = 33;
 
 constexpr float OpeningSeconds = 0.5f;
 
+/// A room's name plate, and the least room between it and the top of the screen.
+constexpr const char* RoomSignName = "room_sign";
+constexpr float SignMargin = 8;
+
 constexpr int BottomBarZOrder = 1000;
 constexpr float CounterFontSize = 30;
 
@@ -268,7 +272,17 @@ void MuseumScene::thema_show(ThemaState& thema, int position) {
     if (!thema.node) {
         thema_build(thema);
     }
-    thema.node->setPosition(getScreenPos(ScreenPos::Center) - Vec2{restingOffset(position), 0});
+    thema.node->setPosition(getScreenPos(ScreenPos::Center) - Vec2{restingOffset(position), getRoomDrop(*thema.node)});
+}
+
+float MuseumScene::getRoomDrop(const AnimationSpriteNode& room) const {
+    const Node* sign = room.getNodeByName(RoomSignName);
+    if (!sign) {
+        return 0;
+    }
+    const float signTop = sign->getCascadeBoundingBox().top() - room.convertToWorldSpace({}).y;
+    const float headroom = getScreenSafeRect().top() - getScreenPos(ScreenPos::Center).y - SignMargin * getUiScale();
+    return std::max(0.f, signTop - headroom);
 }
 
 void MuseumScene::themas_rebuild() {

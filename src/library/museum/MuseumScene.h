@@ -99,6 +99,9 @@ private:
 
     void thema_build(ThemaState& thema);
     void thema_show(ThemaState& thema, int position);
+    /// How far below the middle of the screen a room stands, so that its name plate is whole under the top edge:
+    /// nothing on a screen tall enough for the room.
+    float getRoomDrop(const AnimationSpriteNode& room) const;
     static void thema_hide(ThemaState& thema);
     void themas_rebuild();
     void themas_activate();

@@ -39,6 +39,10 @@ bool RewardPanel::init(int pageIndex, RewardPanelManager::Logs plantLogics) {
     return true;
 }
 
+Size RewardPanel::measureBoard() {
+    return AnimationSpriteNode::createOrEmpty(BaseScene::chooseLayoutFile(PanelAnimPath))->getSize();
+}
+
 Node* RewardPanel::addLayer() {
     Node* layer = engine::create<Node>();
     layer->setCascadeColorEnabled(true);

@@ -18,6 +18,8 @@ public:
     static constexpr int PanelsPerPage = Columns * Rows;
 
     bool init(int pageIndex, RewardPanelManager::Logs plantLogics);
+    /// The card that holds the panels, without what hangs above and below it, in the page's points.
+    static engine::Size measureBoard();
 
     /// Whether a neighbour of the panel is completed.
     bool canUnlock(int panelId) const;

@@ -7,6 +7,7 @@
 #include "foundation/text/LabelUtils.h"
 #include "foundation/text/StringTableData.h"
 #include "quest/panels/QuestFigures.h"
+#include "quest/panels/RewardPanel.h"
 #include "quest/panels/RewardPanelListView.h"
 #include "rules/inventory/Inventory.h"
 #include "ui/messages/MessageDialogFactory.h"
@@ -20,6 +21,11 @@ namespace {
 
 constexpr float NextRewardFontSize = 28;
 constexpr float CompletedCountFontSize = 30;
+/// The least space between a page's card and the header, which is as much as the header's shadow covers of the
+/// list on a landscape screen; the card may come as close as it likes to the reward's plate below it.
+constexpr float HeaderGap = 6;
+/// The top of the plate that announces the next reward, which may stand over the list.
+constexpr const char* NewsTopMarkerName = "null_news_top";
 
 RewardPanelManager& quests() {
     return RewardPanelManager::getInstance();
@@ -56,6 +62,7 @@ void RewardPanelDialog::setupListView(int panelId, const RewardPanelManager::Log
     scrollView_ = ModScrollView::create({});
     scrollView_->addChild(listView_);
     getContentsNode()->addChild(scrollView_, ListZOrder);
+    boardHeight_ = RewardPanel::measureBoard().height;
 }
 
 bool RewardPanelDialog::setupBottomBar() {
@@ -95,9 +102,22 @@ Rect RewardPanelDialog::getRect() const {
 
 void RewardPanelDialog::layOutListView() {
     const Rect rect = getRect();
-    listView_->setPosition(rect.size().center());
+    fitPages(rect);
     scrollView_->setContentSize(rect.size());
     fitView(*scrollView_, rect);
+}
+
+void RewardPanelDialog::fitPages(const Rect& list) {
+    float bottom = list.y;
+    if (const Node* newsTop = getBottomNode()->getNodeByName(NewsTopMarkerName)) {
+        bottom = std::max(bottom, getContentsNode()->convertToNodeSpace(newsTop->convertToWorldSpace({})).y);
+    }
+    const float top = list.top() - HeaderGap;
+    const float scale = boardHeight_ > 0 ? std::min(1.f, (top - bottom) / boardHeight_) : 1;
+    const float half = boardHeight_ * scale / 2;
+    const float middle = std::clamp(list.center().y, std::min(bottom + half, top - half), top - half);
+    listView_->setScale(scale);
+    listView_->setPosition({list.width / 2, middle - list.y});
 }
 
 void RewardPanelDialog::updateNextRewardDisplay() {

@@ -36,6 +36,9 @@ private:
     /// The area between the bars, as wide as the screen allows, in the contents node's space.
     engine::Rect getRect() const;
     void layOutListView();
+    /// Stands the carousel's pages in the list: as large as drawn and in its middle where the card fits between the
+    /// header and the reward's plate, and else lower and smaller, until it does.
+    void fitPages(const engine::Rect& list);
     void updateNextRewardDisplay();
     void updateNumberOfCompsDisplay();
     void disableAllRewardPanels();
@@ -47,4 +50,5 @@ private:
     engine::RefPtr<engine::Node> nextMarkNode_;
     engine::RefPtr<engine::Node> nextNumberNode_;
     SideBlinds blinds_;
+    float boardHeight_ = 0;  ///< of one page's card
 };
