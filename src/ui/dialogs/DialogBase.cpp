@@ -217,7 +217,10 @@ void DialogBase::fitIntoBand(const BaseScene& scene, const Rect& box) {
     }
     const Band band = getBand(scene);
     const float uiScale = contentsNode_->getScale();
-    const float shrink = std::clamp(band.inner.height / (box.height * uiScale), band.leastShrink, 1.f);
+    // A window that must shrink anyway shrinks enough to keep the whole gap.
+    const float full = box.height * uiScale;
+    const float shrink =
+        full <= band.inner.height ? 1.f : std::clamp((band.inner.height - 2 * band.gap) / full, band.leastShrink, 1.f);
     const float scale = uiScale * shrink;
     const float height = box.height * scale;
     const float designed = contentsNode_->getPositionY() + box.y * scale;
