@@ -6,6 +6,7 @@
 #include "support/Stage.h"
 #include "support/TestAnimations.h"
 #include "support/TestGame.h"
+#include "ui/dialogs/AnimatedDialog.h"
 #include "ui/dialogs/PageViewDialog.h"
 #include "ui/dialogs/TabDialog.h"
 #include "ui/messages/DialogFactory.h"
@@ -75,6 +76,94 @@ TEST_F(Tabs, TheWindowFillsTheScreensHeightAndATabReachesTheDelegate) {
     stage.input.keyPressed(KeyCode::Back);
     stage.wait(0.3f);
     EXPECT_FALSE(isAnythingOpen());
+}
+
+/// A scene with a bar of 150 points at the top and one of 130 at the bottom of a 640 by 1136 screen, and a log whose
+/// top row reaches `playTop`.
+struct BarredScene : BaseScene {
+    Rect getRoomRect() const override { return {0, 130, 640, 856}; }
+    float getPlayTop() const override { return playTop; }
+
+    float playTop = 130;
+};
+
+/// A layout whose part "window", `y` above the middle, is one plate `height` points high.
+void writePlate(TestGame& game, const std::string& path, float height, float y) {
+    writeAnimation(game, path,
+                   {{{"root"},
+                     {"window", "", fmt::format("y: {}", y)},
+                     {"plate", "type: Sprite, parent: 1", fmt::format("cell: 0, scaleX: 10, scaleY: {}", height / 32)},
+                     {"null_textbox", "parent: 1"}},
+                    {{"enter", 4}, {"leave", 4}, {"normal"}}});
+}
+
+struct Sign : AnimatedDialog {
+    bool init() {
+        return DialogBase::init({}, Background::Dimmed) && setWindow(AnimationSpriteNode::create("sign.bin"));
+    }
+};
+
+struct Bands : testing::Test {
+    Bands() {
+        stage.director.setFrameSize({640, 1136});
+        scene = create<BarredScene>();
+        scene->setForceBannerOff(true);
+        stage.show(scene);
+    }
+
+    /// The bottom and the top of the plate once the dialog has entered, in world points.
+    static std::pair<float, float> shown(AnimatedDialog& dialog) {
+        const Rect box = dialog.getAnimSprite()->part("plate")->getCascadeBoundingBox();
+        return {box.y, box.top()};
+    }
+
+    TestGame game;
+    platform::RecordingServices device;
+    ContentFaults faults;
+    Stage stage;
+    BarredScene* scene = nullptr;
+};
+
+TEST_F(Bands, AWindowStandsBetweenTheBarsAndShrinksOnlyAsFarAsItsButtonsAllow) {
+    struct Case {
+        float height, y;
+        float bottom, top;
+        const char* why;
+    };
+    const Case cases[] = {
+        {400, 0, 368, 768, "fits where it was designed to stand"},
+        {400, 300, 574, 974, "slides down, a gap under the top bar"},
+        {850, 0, 133, 983, "fits with part of the gap"},
+        {900, 0, 142, 974, "shrinks to keep the whole gap"},
+        {1000, 0, 142, 1042, "shrinks to 72-point buttons, then rises over the top bar"},
+        {1200, 0, 44, 1124, "as far as the screen's edge allows"},
+    };
+    for (const auto& [height, y, bottom, top, why] : cases) {
+        writePlate(game, "sign.bin", height, y);
+        const RefPtr<Sign> sign = create<Sign>();
+        sign->showAsModal();
+        stage.wait(0.2f);
+        const auto [shownBottom, shownTop] = shown(*sign);
+        EXPECT_NEAR(shownBottom, bottom, 0.5) << why;
+        EXPECT_NEAR(shownTop, top, 0.5) << why;
+        stage.input.keyPressed(KeyCode::Back);
+        stage.wait(0.2f);
+    }
+}
+
+TEST_F(Bands, ABannerStandsAboveThePlayWhereThereIsRoomAndElseUnderTheTopBar) {
+    writePlate(game, "gr/anim/window/itemget_message.bin", 100, 210);
+    const std::pair<float, float> cases[] = {{560, 728}, {760, 772}, {930, 874}};
+    const std::vector<std::string> line = {"Get", "x3"};
+    for (const auto& [playTop, bottom] : cases) {
+        scene->playTop = playTop;
+        const RefPtr<DialogBase> banner = DialogFactory::createDialog(line, {});
+        ASSERT_TRUE(banner && banner->showAsModal());
+        stage.wait(0.2f);
+        EXPECT_NEAR(shown(dynamic_cast<AnimatedDialog&>(*banner)).first, bottom, 0.5)
+            << "the play reaching " << playTop;
+        stage.wait(1.5f);
+    }
 }
 
 struct Page : PageViewItem {

@@ -1,5 +1,7 @@
 #include "scene/plant/PlantScene.h"
 
+#include <algorithm>
+
 #include "animation/effects/AnimationEffect.h"
 #include "engine/actions/Action.h"
 #include "engine/render/LayerColor.h"
@@ -12,6 +14,7 @@
 #include "platform/Services.h"
 #include "quest/script/ScriptManager.h"
 #include "rules/inventory/Inventory.h"
+#include "rules/log/PlantLogic.h"
 #include "rules/promotion/HoplaLinkManager.h"
 #include "rules/promotion/Promoter.h"
 #include "rules/quests/RewardPanelManager.h"
@@ -19,6 +22,7 @@
 #include "scene/hud/Hud.h"
 #include "scene/listeners/InventoryEventListener.h"
 #include "scene/listeners/RewardPanelEventListener.h"
+#include "scene/plant/FunglingNodeAdapter.h"
 #include "scene/plant/Garden.h"
 #include "scene/plant/modes/PlantSceneModeLockFungling.h"
 #include "scene/plant/modes/PlantSceneModeNormal.h"
@@ -227,6 +231,26 @@ void PlantScene::layOutGarden() {
 
 Rect PlantScene::getRoomRect() const {
     return hud_ ? hud_->getRoomBetweenBars(getDrawableRect()) : getDrawableRect();
+}
+
+float PlantScene::getPlayTop() const {
+    // Above the feet, in the log's points; the same for a bare slot, so that nothing moves as the log fills.
+    constexpr float GrownReach = 100;
+    float top = BaseScene::getPlayTop();
+    if (!garden_) {
+        return top;
+    }
+    for (const int plant : garden_->getPlantsInLayout()) {
+        for (int slot = 0; slot < PlantLogic::SlotCount; ++slot) {
+            const auto& adapter =
+                dynamic_cast<const FunglingNodeAdapter&>(garden_->getFungling({plant, slot}).getAdapter());
+            const Node* feet = adapter.getRootNode();
+            if (feet && feet->getParent() && feet->getParent()->isVisibleInTree()) {
+                top = std::max(top, feet->convertToWorldSpace({0, GrownReach}).y);
+            }
+        }
+    }
+    return top;
 }
 
 void PlantScene::screenSizeChanged() {

@@ -51,6 +51,8 @@ public:
     void screenSizeChanged() override;
     void refreshBanner() override;
     engine::Rect getRoomRect() const override;
+    /// The caps of the logs' top rows, as a tall kind stands there grown.
+    float getPlayTop() const override;
 
     /// SaveNotAllowed off stage and, unless forced, before the game allows saving; otherwise the result of the write.
     rktlib::ErrorCode saveGame(bool force);

@@ -1,7 +1,10 @@
 #include "ui/banners/BannerNotification.h"
 
+#include <algorithm>
+
 #include "animation/AnimationSpriteNode.h"
 #include "foundation/text/LabelUtils.h"
+#include "ui/scene/BaseScene.h"
 #include "ui/widgets/AnimationSpriteNodeUtils.h"
 #include "ui/widgets/UiTable.h"
 
@@ -12,6 +15,8 @@ namespace {
 /// Keeps a tap that was meant for the garden from closing a banner that has only just appeared.
 constexpr float UnclosableSeconds = 0.3f;
 constexpr float LineFontSize = 32;
+/// What a banner leaves free above the play and below the top bar, in points at the UI scale.
+constexpr float BannerGap = 12;
 
 }  // namespace
 
@@ -42,6 +47,15 @@ void BannerNotification::offerOkButton(bool offered) {
     } else {
         AnimationSpriteNodeUtils::getNodeOrDummyNodeByName(window_, OkButtonName)->setVisible(false);
     }
+}
+
+DialogBase::Band BannerNotification::getBand(const BaseScene& scene) const {
+    const Rect room = getRoom(scene);
+    const float bottom = isSceneHidden() ? room.y : std::clamp(scene.getPlayTop(), room.y, room.top());
+    return {.inner = {room.x, bottom, room.width, room.top() - bottom},
+            .outer = room,
+            .gap = BannerGap * BaseScene::getUiScale(),
+            .kept = Band::Edge::Top};
 }
 
 void BannerNotification::update(float dt) {

@@ -18,6 +18,9 @@ protected:
     /// Makes the layout's OK button touchable, or hides it.
     void offerOkButton(bool offered);
 
+    /// Between the scene's bars, above what the player plays with where there is room for that, and otherwise just
+    /// under the top bar, whose buttons stay in sight.
+    Band getBand(const BaseScene& scene) const override;
     bool hasEntered() override;
     void wait() override;
     bool backKeyPressed() override;

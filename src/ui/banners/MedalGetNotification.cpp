@@ -85,6 +85,7 @@ void MedalGetNotification::setupRegisteringMuseumBanner() {
 }
 
 void MedalGetNotification::enter() {
+    standAtRest();
     window_->setAnimation("enter1");
 }
 

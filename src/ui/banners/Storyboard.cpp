@@ -24,6 +24,10 @@ void Storyboard::onExit() {
     DialogUtils::setForceBannerOff(false);
 }
 
+void Storyboard::enter() {
+    window_->setAnimation("enter", false);
+}
+
 bool Storyboard::backgroundTapped() {
     if (isWaiting()) {
         closeDialog(ResultOk);

@@ -14,5 +14,8 @@ public:
     void onExit() override;
 
 protected:
+    /// A page closes at a tap anywhere, so it has no buttons to keep clear of a scene's bars, and its glow may reach
+    /// beyond the screen: it keeps to the middle at the UI scale.
+    void enter() override;
     bool backgroundTapped() override;
 };

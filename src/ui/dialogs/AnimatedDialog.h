@@ -14,6 +14,11 @@ protected:
     /// False for null, so that a layout that could not be made gives no dialog.
     bool setWindow(AnimationSpriteNode* window);
 
+    /// Measures the layout's part "window" as the animation "normal" shows it, and lets that box stand in the dialog's
+    /// band. Layouts that are not built on the shared window templates lack the part and keep to the middle.
+    void standAtRest();
+
+    /// Stands at rest, then plays "enter".
     void enter() override;
     bool hasEntered() override;
     void leave() override;

@@ -1,5 +1,8 @@
 #include "ui/dialogs/DialogBase.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "animation/AnimationSpriteNode.h"
 #include "engine/actions/Action.h"
 #include "engine/render/LayerColor.h"
@@ -16,6 +19,13 @@ namespace {
 
 constexpr std::uint8_t DimOpacity = 144;
 constexpr float DimSeconds = 0.2f;
+/// What a window leaves free between itself and a bar or an edge, in points at the UI scale.
+constexpr float BandGap = 12;
+/// A window shrinks no further than keeps the kit's buttons of 80 points at least 72 points high on screen, where a
+/// thumb still finds them, ...
+constexpr float LeastWindowScale = 72.f / 80.f;
+/// ... and its text no smaller than three quarters of the rest of the screen's.
+constexpr float LeastWindowShrink = 0.75f;
 
 }  // namespace
 
@@ -159,10 +169,80 @@ void DialogBase::updatePositionAndScale() {
     if (const BaseScene* scene = BaseScene::getRunning()) {
         contentsNode_->setScale(BaseScene::getUiScale());
         contentsNode_->setPosition(scene->getScreenPosWithMargin(BaseScene::ScreenPos::Center));
+        if (restingBox_) {
+            fitIntoBand(*scene, *restingBox_);
+        }
     }
     if (backgroundLayer_) {
         backgroundLayer_->setContentSize(BaseScene::getScreenRect().size());
     }
+}
+
+DialogBase::Band DialogBase::getBand(const BaseScene& scene) const {
+    return {.inner = getRoom(scene),
+            .outer = scene.getDrawableRect(),
+            .gap = BandGap * BaseScene::getUiScale(),
+            .kept = Band::Edge::Bottom,
+            .leastShrink = std::clamp(LeastWindowScale / BaseScene::getUiScale(), LeastWindowShrink, 1.f)};
+}
+
+Rect DialogBase::getRoom(const BaseScene& scene) const {
+    return isSceneHidden() ? scene.getDrawableRect() : scene.getRoomRect();
+}
+
+bool DialogBase::isSceneHidden() const {
+    const Node* layer = getParent();
+    if (!layer) {
+        return false;
+    }
+    for (const auto& below : layer->getChildren()) {
+        if (below.get() == this) {
+            return false;
+        }
+        if (const auto* dialog = dynamic_cast<const DialogBase*>(below.get()); dialog && dialog->fillsScreen()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void DialogBase::standInBand(const Rect& restingBox) {
+    restingBox_ = restingBox;
+    updatePositionAndScale();
+}
+
+void DialogBase::fitIntoBand(const BaseScene& scene, const Rect& box) {
+    if (box.height <= 0) {
+        return;
+    }
+    const Band band = getBand(scene);
+    const float uiScale = contentsNode_->getScale();
+    // A window that must shrink anyway shrinks enough to keep the whole gap.
+    const float full = box.height * uiScale;
+    const float shrink =
+        full <= band.inner.height ? 1.f : std::clamp((band.inner.height - 2 * band.gap) / full, band.leastShrink, 1.f);
+    const float scale = uiScale * shrink;
+    const float height = box.height * scale;
+    const float designed = contentsNode_->getPositionY() + box.y * scale;
+    // The lowest and the highest bottom edge within `range`, with as much of the gap as it leaves.
+    const auto bottomsWithin = [&band, height](const Rect& range) {
+        const float gap = std::min(band.gap, std::max(range.height - height, 0.f) / 2);
+        return std::pair{range.y + gap, range.top() - gap - height};
+    };
+    float bottom = 0;
+    if (height <= band.inner.height) {
+        const auto [lowest, highest] = bottomsWithin(band.inner);
+        bottom = std::clamp(designed, lowest, highest);
+    } else if (height <= band.outer.height) {
+        const auto [lowest, highest] = bottomsWithin(band.outer);
+        const float kept =
+            band.kept == Band::Edge::Bottom ? band.inner.y + band.gap : band.inner.top() - band.gap - height;
+        bottom = std::clamp(kept, lowest, highest);
+    } else {
+        bottom = band.outer.center().y - height / 2;
+    }
+    contentsNode_->setScale(scale);
+    contentsNode_->setPositionY(bottom - box.y * scale);
 }
 
 bool DialogBase::pointAtWidget(Finger& finger, const std::string& name, Vec2 offset) const {

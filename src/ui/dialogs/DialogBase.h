@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Node.h"
 
+class BaseScene;
 class Finger;
 class UiTable;
 
@@ -67,6 +69,30 @@ protected:
     virtual bool backgroundTapped() { return true; }
     virtual bool backKeyPressed();
 
+    /// Where a window's box may stand on the screen, in world points. It stands as the dialog's design puts it where
+    /// that lies within `inner`, and moves the least that brings it there otherwise, `gap` from its edges where there
+    /// is room for that. Too tall for `inner`, it shrinks, but never below `leastShrink` times the UI scale; still too
+    /// tall, it keeps its `kept` edge by that edge of `inner`, as far as `outer` allows.
+    struct Band {
+        enum class Edge { Bottom, Top };
+        engine::Rect inner;
+        engine::Rect outer;
+        float gap = 0;
+        Edge kept = Edge::Bottom;
+        float leastShrink = 1;
+    };
+    /// A window stands between the scene's bars and keeps its bottom edge, where its buttons are, clear of them.
+    virtual Band getBand(const BaseScene& scene) const;
+    /// What the scene's bars leave of the screen, or all of it while a dialog below this one hides them.
+    engine::Rect getRoom(const BaseScene& scene) const;
+    /// True while a dialog below this one fills the screen.
+    bool isSceneHidden() const;
+    /// Whether the dialog dims the scene and fills the screen its own way, over the scene's bars.
+    bool fillsScreen() const { return backgroundLayer_ && !restingBox_; }
+    /// Records the box of what the dialog shows at rest, in the contents node's space, and places the dialog by it
+    /// from now on. Without it the contents stay centred on the screen at the UI scale.
+    void standInBand(const engine::Rect& restingBox);
+
     virtual void updatePositionAndScale();
 
     /// For a tutor: has the finger point at the widget from `offset`. False when there is no such widget.
@@ -79,8 +105,10 @@ private:
     void dimBackground();
     void listenForInput();
     void advance();
+    void fitIntoBand(const BaseScene& scene, const engine::Rect& box);
 
     engine::RefPtr<engine::Node> contentsNode_;
+    std::optional<engine::Rect> restingBox_;
     std::shared_ptr<UiTable> uiTable_;
     CloseCallback onClose_;
     State state_ = State::Created;

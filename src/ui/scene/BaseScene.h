@@ -82,6 +82,9 @@ public:
     /// What the scene's own bars at the top and the bottom leave of the drawable rectangle: where windows and banners
     /// stand. All of it in a scene without bars.
     virtual engine::Rect getRoomRect() const { return getDrawableRect(); }
+    /// How high what the player plays with reaches, in world points: banners stand above it where the room allows.
+    /// The bottom of the room in a scene without such a thing.
+    virtual float getPlayTop() const { return getRoomRect().y; }
 
     void addUiToTop(AnimationSpriteNode* node, LayoutBox::LayoutDirection direction);
     void addUiToBottom(AnimationSpriteNode* node, LayoutBox::LayoutDirection direction);
