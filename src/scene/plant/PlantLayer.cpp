@@ -48,6 +48,28 @@ constexpr float BackgroundSlideDivisor = 1.5f;
 /// From the log's middle up to their lowest points.
 constexpr float LightClearance = 190;
 constexpr float HumidifierClearance = 200;
+/// A root shorter than these rules were made for leaves the log, the box and the floor too little room between the
+/// scene's bars, which reach this far in, in UI points. A landscape half keeps its floor only above the band at the
+/// screen's bottom: above its bottom bar, the box would hide the lower rows of the log.
+constexpr float PortraitBottomBar = 186;
+constexpr float PortraitTopBar = 151;
+constexpr float LandscapeBottomBar = 182;
+constexpr float LandscapeTopBar = 85;
+constexpr float LandscapeBottomBand = 17;
+constexpr float BarClearance = 4;
+/// Above the background's bottom edge, the lowest that its floor's pictures reach.
+constexpr float FloorBottom = 193;
+/// Above the log's middle, most of the caps of its top row.
+constexpr float CanopyHeight = 205;
+/// From the box's origin up to its front rim, and from the log's middle down to the feet of its bottom row: a log no
+/// lower than their sum shows that row over the rim.
+constexpr float BoxRimHeight = 100;
+constexpr float BottomRowDepth = 143;
+/// From the log's middle down to the bottom of its shadow.
+constexpr float LogDepth = 221;
+/// The sky's pictures stay this far below the root's top.
+constexpr float OverheadClearance = 6;
+
 /// In a layer at least this wide for its height, both hang lower.
 constexpr float WideAspect = 0.7425f;
 constexpr float WideDrop = 60;
@@ -162,6 +184,10 @@ void PlantLayer::replacePiece(Piece& piece, EquipmentType type, std::uint32_t id
 
 void PlantLayer::setupBackground(std::uint32_t id) {
     replacePiece(background_, EquipmentType::Background, id, BackgroundZ);
+    if (Node* overhead = background_->getNodeByName("overhead")) {
+        background_->disableUpdating("overhead", AnimationSpriteNode::DirtyFlag::PositionY);
+        overheadY_ = overhead->getPositionY();
+    }
     placeBackground();
     setupBox(id);
 }
@@ -237,8 +263,19 @@ void PlantLayer::layoutEquipments() {
 }
 
 void PlantLayer::placeBackground() {
-    const float missingHeight = std::max(TallHeight - root_->getContentSize().height, 0.f);
-    background_->setPosition(getSideInset() - SideMargin, -missingHeight / BackgroundSlideDivisor);
+    background_->setPosition(getSideInset() - SideMargin, getPlacement().backgroundY);
+    placeOverhead();
+}
+
+void PlantLayer::placeOverhead() {
+    Node* overhead = background_->getNodeByName("overhead");
+    if (!overhead) {
+        return;
+    }
+    overhead->setPositionY(overheadY_);
+    const float top = originOf(*background_->part("null_overhead_top")).y;
+    const float room = root_->getContentSize().height - OverheadClearance - top;
+    overhead->setPositionY(overheadY_ + std::min(room, 0.f));
 }
 
 void PlantLayer::placeWood() {
@@ -269,10 +306,34 @@ Vec2 PlantLayer::originOf(const Node& node) const {
     return root_->convertToNodeSpace(node.convertToWorldSpace(node.getAnchorPointInPoints()));
 }
 
-float PlantLayer::getWoodY() const {
-    const float height = root_->getContentSize().height;
+PlantLayer::Placement PlantLayer::place(Size root, LayoutType type, float unitsPerPoint, float boxY) {
+    const float height = root.height;
     const float tallness = std::clamp((height - ShortHeight) / (TallHeight - ShortHeight), 0.f, 1.f);
-    return height / 2 + TallWoodLift * tallness;
+    const float missingHeight = std::max(TallHeight - height, 0.f);
+    const Placement roomy{height / 2 + TallWoodLift * tallness, -missingHeight / BackgroundSlideDivisor};
+
+    // Where that puts the floor under the bottom bar, the floor rises, never so far as to bare the layer's bottom; the
+    // log then stands over the box's rim, but never so high that its top row goes under the top bar.
+    const bool isPortrait = type == LayoutType::Normal;
+    const float bottomBar = (isPortrait ? PortraitBottomBar : LandscapeBottomBar) * unitsPerPoint;
+    const float topBar = (isPortrait ? PortraitTopBar : LandscapeTopBar) * unitsPerPoint;
+    const float clearance = BarClearance * unitsPerPoint;
+    const float floorBar = isPortrait ? bottomBar : LandscapeBottomBand * unitsPerPoint;
+    const float backgroundY = std::min(std::max(roomy.backgroundY, floorBar + clearance - FloorBottom), 0.f);
+    const float lowestWood =
+        std::max(backgroundY + boxY + BoxRimHeight + BottomRowDepth, bottomBar + clearance + LogDepth);
+    const float highestWood = height - topBar - clearance - CanopyHeight;
+    return {std::min(std::max(roomy.woodY, lowestWood), highestWood), backgroundY};
+}
+
+PlantLayer::Placement PlantLayer::getPlacement() const {
+    const float unitsPerPoint = BaseScene::getUiScale() / root_->getScale();
+    const float boxY = originOf(*background_->part("null_box")).y - background_->getPositionY();
+    return place(root_->getContentSize(), layoutType_, unitsPerPoint, boxY);
+}
+
+float PlantLayer::getWoodY() const {
+    return getPlacement().woodY;
 }
 
 float PlantLayer::getHangingY() const {

@@ -24,6 +24,17 @@ public:
         Zoom,    ///< its whole width, for half of a landscape screen
     };
 
+    /// Where the log's middle and the background's bottom edge stand in the root, in design units.
+    struct Placement {
+        float woodY;
+        float backgroundY;
+
+        bool operator==(const Placement&) const = default;
+    };
+    /// For a root of this design size, in which one UI point of the scene's bars measures `unitsPerPoint`, and a box
+    /// that stands so high above the background's bottom edge.
+    static Placement place(engine::Size root, LayoutType type, float unitsPerPoint, float boxY);
+
     ~PlantLayer() override;
     bool init(int plantIndex, engine::Size size, LayoutType type);
     /// From here on the simulation drives no view and must not run.
@@ -65,6 +76,8 @@ private:
 
     void layoutEquipments();
     void placeBackground();
+    /// Keeps the sky's own pictures, such as a moon, below the root's top.
+    void placeOverhead();
     void placeWood();
     void placeLight();
     void placeHumidifier();
@@ -73,6 +86,7 @@ private:
 
     // In the root's space.
     engine::Vec2 originOf(const engine::Node& node) const;
+    Placement getPlacement() const;
     float getWoodY() const;
     /// The height from which the light and the humidifier are measured.
     float getHangingY() const;
@@ -83,6 +97,7 @@ private:
     std::shared_ptr<PlantLogic> log_;
     engine::RefPtr<engine::Node> root_;  ///< its size is the design size, and its scale fits that to the layer
     Piece background_;
+    float overheadY_ = 0;  ///< where the background's layout puts its part "overhead"
     Piece light_;
     Piece humidifier_;
     Piece heater_;
