@@ -49,24 +49,29 @@ constexpr float BackgroundSlideDivisor = 1.5f;
 constexpr float LightClearance = 190;
 constexpr float HumidifierClearance = 200;
 /// A root shorter than these rules were made for leaves the log, the box and the floor too little room between the
-/// scene's bars, which reach this far in, in UI points. A landscape half keeps its floor only above the band at the
-/// screen's bottom: above its bottom bar, the box would hide the lower rows of the log.
+/// scene's bars, which reach this far in, in UI points. In landscape the bottom bar's buttons stand lower than its
+/// reach: the box and the heater, whose bottoms are the floor's highest, clear them, and the rest of the floor keeps
+/// above the band at the screen's bottom.
 constexpr float PortraitBottomBar = 186;
 constexpr float PortraitTopBar = 151;
 constexpr float LandscapeBottomBar = 182;
+constexpr float LandscapeBottomButtons = 132;
 constexpr float LandscapeTopBar = 85;
 constexpr float LandscapeBottomBand = 17;
 constexpr float BarClearance = 4;
 /// Above the background's bottom edge, the lowest that its floor's pictures reach.
 constexpr float FloorBottom = 193;
+/// From the box's origin down to its lowest point.
+constexpr float BoxDepth = 8;
 /// Above the log's middle, most of the caps of its top row.
 constexpr float CanopyHeight = 205;
-/// From the box's origin up to its front rim, and from the log's middle down to the feet of its bottom row: a log no
-/// lower than their sum shows that row over the rim.
-constexpr float BoxRimHeight = 100;
-constexpr float BottomRowDepth = 143;
+/// The creatures stand on the log behind the box, so its back rim hides what of them is lower. A log no lower than
+/// this above the box's origin shows the faces of its bottom row over that rim.
+constexpr float FacesOverRim = 290;
 /// From the log's middle down to the bottom of its shadow.
 constexpr float LogDepth = 221;
+/// A log's middle at least this far above the background's bottom edge leaves the floor's prop beside its legs whole.
+constexpr float PropUnderWood = 561;
 /// The sky's pictures stay this far below the root's top.
 constexpr float OverheadClearance = 6;
 
@@ -269,11 +274,12 @@ void PlantLayer::placeBackground() {
 
 void PlantLayer::placeOverhead() {
     Node* overhead = background_->getNodeByName("overhead");
-    if (!overhead) {
+    const Node* marker = background_->getNodeByName("null_overhead_top");
+    if (!overhead || !marker) {
         return;
     }
     overhead->setPositionY(overheadY_);
-    const float top = originOf(*background_->part("null_overhead_top")).y;
+    const float top = originOf(*marker).y;
     const float room = root_->getContentSize().height - OverheadClearance - top;
     overhead->setPositionY(overheadY_ + std::min(room, 0.f));
 }
@@ -292,11 +298,11 @@ void PlantLayer::placeHumidifier() {
 }
 
 void PlantLayer::placeHeater() {
-    heater_->setPosition(originOf(*background_->part("null_heater")));
+    heater_->setPosition(originOf(*background_->part("null_heater")) + Vec2{0, std::max(getPlacement().boxLift, 0.f)});
 }
 
 void PlantLayer::placeBox() {
-    const Vec2 place = originOf(*background_->part("null_box"));
+    const Vec2 place = originOf(*background_->part("null_box")) + Vec2{0, getPlacement().boxLift};
     boxRear_->setPosition(place);
     boxFront_->setPosition(place);
     harvesting_->setClippingRegion(Rect::of({0, originOf(*boxRear_->part("vanish")).y}, root_->getContentSize()));
@@ -312,18 +318,30 @@ PlantLayer::Placement PlantLayer::place(Size root, LayoutType type, float unitsP
     const float missingHeight = std::max(TallHeight - height, 0.f);
     const Placement roomy{height / 2 + TallWoodLift * tallness, -missingHeight / BackgroundSlideDivisor};
 
-    // Where that puts the floor under the bottom bar, the floor rises, never so far as to bare the layer's bottom; the
-    // log then stands over the box's rim, but never so high that its top row goes under the top bar.
+    // Where that puts the floor under the bottom bar, the floor rises, never so far as to bare the layer's bottom. The
+    // log then shows its bottom row over the box and, in landscape, stands clear of the prop, but never so high that
+    // its top row goes under the top bar. Where there is no room for all of it, the box leaves its place on the floor:
+    // in landscape it stays above the buttons while the floor sinks back; in portrait it drops towards the bar.
     const bool isPortrait = type == LayoutType::Normal;
-    const float bottomBar = (isPortrait ? PortraitBottomBar : LandscapeBottomBar) * unitsPerPoint;
-    const float topBar = (isPortrait ? PortraitTopBar : LandscapeTopBar) * unitsPerPoint;
     const float clearance = BarClearance * unitsPerPoint;
-    const float floorBar = isPortrait ? bottomBar : LandscapeBottomBand * unitsPerPoint;
-    const float backgroundY = std::min(std::max(roomy.backgroundY, floorBar + clearance - FloorBottom), 0.f);
-    const float lowestWood =
-        std::max(backgroundY + boxY + BoxRimHeight + BottomRowDepth, bottomBar + clearance + LogDepth);
-    const float highestWood = height - topBar - clearance - CanopyHeight;
-    return {std::min(std::max(roomy.woodY, lowestWood), highestWood), backgroundY};
+    const float bottomBar = (isPortrait ? PortraitBottomBar : LandscapeBottomBar) * unitsPerPoint + clearance;
+    const float topBar = (isPortrait ? PortraitTopBar : LandscapeTopBar) * unitsPerPoint + clearance;
+    const float buttons = isPortrait ? bottomBar : LandscapeBottomButtons * unitsPerPoint + clearance;
+    const float lowestBox = buttons + BoxDepth;
+    const float floorBar = isPortrait ? bottomBar - FloorBottom : lowestBox - boxY;
+    const float risenFloor = std::min(std::max(roomy.backgroundY, floorBar), 0.f);
+
+    const float raisedBox = std::max(risenFloor + boxY, lowestBox);
+    const float woodOverBox = raisedBox + FacesOverRim;
+    const float woodOverProp = isPortrait ? 0 : risenFloor + PropUnderWood;
+    const float highestWood = height - topBar - CanopyHeight;
+    const float woodY = std::min(std::max({roomy.woodY, woodOverBox, woodOverProp, bottomBar + LogDepth}), highestWood);
+
+    const float bandFloor = LandscapeBottomBand * unitsPerPoint + clearance - FloorBottom;
+    const float backgroundY =
+        isPortrait ? risenFloor : std::max(std::min(risenFloor, woodY - PropUnderWood), std::min(bandFloor, 0.f));
+    const float settledBox = raisedBox - std::clamp(woodOverBox - woodY, 0.f, raisedBox - lowestBox);
+    return {woodY, backgroundY, settledBox - (backgroundY + boxY)};
 }
 
 PlantLayer::Placement PlantLayer::getPlacement() const {
@@ -334,6 +352,10 @@ PlantLayer::Placement PlantLayer::getPlacement() const {
 
 float PlantLayer::getWoodY() const {
     return getPlacement().woodY;
+}
+
+float PlantLayer::getCanopyTop() const {
+    return root_->convertToWorldSpace({0, getWoodY() + CanopyHeight}).y;
 }
 
 float PlantLayer::getHangingY() const {

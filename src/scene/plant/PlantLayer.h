@@ -24,16 +24,21 @@ public:
         Zoom,    ///< its whole width, for half of a landscape screen
     };
 
-    /// Where the log's middle and the background's bottom edge stand in the root, in design units.
+    /// Where the log's middle and the background's bottom edge stand in the root, and how far the box stands above its
+    /// place on the floor (below it where negative), in design units. The heater rises with the box, but never drops.
     struct Placement {
         float woodY;
         float backgroundY;
+        float boxLift = 0;
 
         bool operator==(const Placement&) const = default;
     };
     /// For a root of this design size, in which one UI point of the scene's bars measures `unitsPerPoint`, and a box
     /// that stands so high above the background's bottom edge.
     static Placement place(engine::Size root, LayoutType type, float unitsPerPoint, float boxY);
+
+    /// In world space, how high most of the caps of the log's top row reach.
+    float getCanopyTop() const;
 
     ~PlantLayer() override;
     bool init(int plantIndex, engine::Size size, LayoutType type);
@@ -76,7 +81,8 @@ private:
 
     void layoutEquipments();
     void placeBackground();
-    /// Keeps the sky's own pictures, such as a moon, below the root's top.
+    /// Lowers the sky with its scenery, behind the floor, so far as keeps the sky's own pictures, such as a moon, below
+    /// the root's top.
     void placeOverhead();
     void placeWood();
     void placeLight();

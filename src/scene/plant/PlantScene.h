@@ -74,6 +74,7 @@ private:
     void layOutGarden();
     void requestToChangePlant();
     void showPlantTitle(int plant);
+    void keepPlantTitleOffLog();
     void removePlantTitle();
 
     // Input
