@@ -48,6 +48,33 @@ constexpr float BackgroundSlideDivisor = 1.5f;
 /// From the log's middle up to their lowest points.
 constexpr float LightClearance = 190;
 constexpr float HumidifierClearance = 200;
+/// A root shorter than these rules were made for leaves the log, the box and the floor too little room between the
+/// scene's bars, which reach this far in, in UI points. In landscape the bottom bar's buttons stand lower than its
+/// reach: the box and the heater, whose bottoms are the floor's highest, clear them, and the rest of the floor keeps
+/// above the band at the screen's bottom.
+constexpr float PortraitBottomBar = 186;
+constexpr float PortraitTopBar = 151;
+constexpr float LandscapeBottomBar = 182;
+constexpr float LandscapeBottomButtons = 132;
+constexpr float LandscapeTopBar = 85;
+constexpr float LandscapeBottomBand = 17;
+constexpr float BarClearance = 4;
+/// Above the background's bottom edge, the lowest that its floor's pictures reach.
+constexpr float FloorBottom = 193;
+/// From the box's origin down to its lowest point.
+constexpr float BoxDepth = 8;
+/// Above the log's middle, most of the caps of its top row.
+constexpr float CanopyHeight = 205;
+/// The creatures stand on the log behind the box, so its back rim hides what of them is lower. A log no lower than
+/// this above the box's origin shows the faces of its bottom row over that rim.
+constexpr float FacesOverRim = 290;
+/// From the log's middle down to the bottom of its shadow.
+constexpr float LogDepth = 221;
+/// A log's middle at least this far above the background's bottom edge leaves the floor's prop beside its legs whole.
+constexpr float PropUnderWood = 561;
+/// The sky's pictures stay this far below the root's top.
+constexpr float OverheadClearance = 6;
+
 /// In a layer at least this wide for its height, both hang lower.
 constexpr float WideAspect = 0.7425f;
 constexpr float WideDrop = 60;
@@ -162,6 +189,10 @@ void PlantLayer::replacePiece(Piece& piece, EquipmentType type, std::uint32_t id
 
 void PlantLayer::setupBackground(std::uint32_t id) {
     replacePiece(background_, EquipmentType::Background, id, BackgroundZ);
+    if (Node* overhead = background_->getNodeByName("overhead")) {
+        background_->disableUpdating("overhead", AnimationSpriteNode::DirtyFlag::PositionY);
+        overheadY_ = overhead->getPositionY();
+    }
     placeBackground();
     setupBox(id);
 }
@@ -237,8 +268,20 @@ void PlantLayer::layoutEquipments() {
 }
 
 void PlantLayer::placeBackground() {
-    const float missingHeight = std::max(TallHeight - root_->getContentSize().height, 0.f);
-    background_->setPosition(getSideInset() - SideMargin, -missingHeight / BackgroundSlideDivisor);
+    background_->setPosition(getSideInset() - SideMargin, getPlacement().backgroundY);
+    placeOverhead();
+}
+
+void PlantLayer::placeOverhead() {
+    Node* overhead = background_->getNodeByName("overhead");
+    const Node* marker = background_->getNodeByName("null_overhead_top");
+    if (!overhead || !marker) {
+        return;
+    }
+    overhead->setPositionY(overheadY_);
+    const float top = originOf(*marker).y;
+    const float room = root_->getContentSize().height - OverheadClearance - top;
+    overhead->setPositionY(overheadY_ + std::min(room, 0.f));
 }
 
 void PlantLayer::placeWood() {
@@ -255,11 +298,11 @@ void PlantLayer::placeHumidifier() {
 }
 
 void PlantLayer::placeHeater() {
-    heater_->setPosition(originOf(*background_->part("null_heater")));
+    heater_->setPosition(originOf(*background_->part("null_heater")) + Vec2{0, std::max(getPlacement().boxLift, 0.f)});
 }
 
 void PlantLayer::placeBox() {
-    const Vec2 place = originOf(*background_->part("null_box"));
+    const Vec2 place = originOf(*background_->part("null_box")) + Vec2{0, getPlacement().boxLift};
     boxRear_->setPosition(place);
     boxFront_->setPosition(place);
     harvesting_->setClippingRegion(Rect::of({0, originOf(*boxRear_->part("vanish")).y}, root_->getContentSize()));
@@ -269,10 +312,50 @@ Vec2 PlantLayer::originOf(const Node& node) const {
     return root_->convertToNodeSpace(node.convertToWorldSpace(node.getAnchorPointInPoints()));
 }
 
-float PlantLayer::getWoodY() const {
-    const float height = root_->getContentSize().height;
+PlantLayer::Placement PlantLayer::place(Size root, LayoutType type, float unitsPerPoint, float boxY) {
+    const float height = root.height;
     const float tallness = std::clamp((height - ShortHeight) / (TallHeight - ShortHeight), 0.f, 1.f);
-    return height / 2 + TallWoodLift * tallness;
+    const float missingHeight = std::max(TallHeight - height, 0.f);
+    const Placement roomy{height / 2 + TallWoodLift * tallness, -missingHeight / BackgroundSlideDivisor};
+
+    // Where that puts the floor under the bottom bar, the floor rises, never so far as to bare the layer's bottom. The
+    // log then shows its bottom row over the box and, in landscape, stands clear of the prop, but never so high that
+    // its top row goes under the top bar. Where there is no room for all of it, the box leaves its place on the floor:
+    // in landscape it stays above the buttons while the floor sinks back; in portrait it drops towards the bar.
+    const bool isPortrait = type == LayoutType::Normal;
+    const float clearance = BarClearance * unitsPerPoint;
+    const float bottomBar = (isPortrait ? PortraitBottomBar : LandscapeBottomBar) * unitsPerPoint + clearance;
+    const float topBar = (isPortrait ? PortraitTopBar : LandscapeTopBar) * unitsPerPoint + clearance;
+    const float buttons = isPortrait ? bottomBar : LandscapeBottomButtons * unitsPerPoint + clearance;
+    const float lowestBox = buttons + BoxDepth;
+    const float floorBar = isPortrait ? bottomBar - FloorBottom : lowestBox - boxY;
+    const float risenFloor = std::min(std::max(roomy.backgroundY, floorBar), 0.f);
+
+    const float raisedBox = std::max(risenFloor + boxY, lowestBox);
+    const float woodOverBox = raisedBox + FacesOverRim;
+    const float woodOverProp = isPortrait ? 0 : risenFloor + PropUnderWood;
+    const float highestWood = height - topBar - CanopyHeight;
+    const float woodY = std::min(std::max({roomy.woodY, woodOverBox, woodOverProp, bottomBar + LogDepth}), highestWood);
+
+    const float bandFloor = LandscapeBottomBand * unitsPerPoint + clearance - FloorBottom;
+    const float backgroundY =
+        isPortrait ? risenFloor : std::max(std::min(risenFloor, woodY - PropUnderWood), std::min(bandFloor, 0.f));
+    const float settledBox = raisedBox - std::clamp(woodOverBox - woodY, 0.f, raisedBox - lowestBox);
+    return {woodY, backgroundY, settledBox - (backgroundY + boxY)};
+}
+
+PlantLayer::Placement PlantLayer::getPlacement() const {
+    const float unitsPerPoint = BaseScene::getUiScale() / root_->getScale();
+    const float boxY = originOf(*background_->part("null_box")).y - background_->getPositionY();
+    return place(root_->getContentSize(), layoutType_, unitsPerPoint, boxY);
+}
+
+float PlantLayer::getWoodY() const {
+    return getPlacement().woodY;
+}
+
+float PlantLayer::getCanopyTop() const {
+    return root_->convertToWorldSpace({0, getWoodY() + CanopyHeight}).y;
 }
 
 float PlantLayer::getHangingY() const {

@@ -24,6 +24,22 @@ public:
         Zoom,    ///< its whole width, for half of a landscape screen
     };
 
+    /// Where the log's middle and the background's bottom edge stand in the root, and how far the box stands above its
+    /// place on the floor (below it where negative), in design units. The heater rises with the box, but never drops.
+    struct Placement {
+        float woodY;
+        float backgroundY;
+        float boxLift = 0;
+
+        bool operator==(const Placement&) const = default;
+    };
+    /// For a root of this design size, in which one UI point of the scene's bars measures `unitsPerPoint`, and a box
+    /// that stands so high above the background's bottom edge.
+    static Placement place(engine::Size root, LayoutType type, float unitsPerPoint, float boxY);
+
+    /// In world space, how high most of the caps of the log's top row reach.
+    float getCanopyTop() const;
+
     ~PlantLayer() override;
     bool init(int plantIndex, engine::Size size, LayoutType type);
     /// From here on the simulation drives no view and must not run.
@@ -65,6 +81,9 @@ private:
 
     void layoutEquipments();
     void placeBackground();
+    /// Lowers the sky with its scenery, behind the floor, so far as keeps the sky's own pictures, such as a moon, below
+    /// the root's top.
+    void placeOverhead();
     void placeWood();
     void placeLight();
     void placeHumidifier();
@@ -73,6 +92,7 @@ private:
 
     // In the root's space.
     engine::Vec2 originOf(const engine::Node& node) const;
+    Placement getPlacement() const;
     float getWoodY() const;
     /// The height from which the light and the humidifier are measured.
     float getHangingY() const;
@@ -83,6 +103,7 @@ private:
     std::shared_ptr<PlantLogic> log_;
     engine::RefPtr<engine::Node> root_;  ///< its size is the design size, and its scale fits that to the layer
     Piece background_;
+    float overheadY_ = 0;  ///< where the background's layout puts its part "overhead"
     Piece light_;
     Piece humidifier_;
     Piece heater_;

@@ -38,6 +38,9 @@ namespace {
 enum ZOrder { GardenZ = 500, HudZ = 1000, PlantTitleZ = 1199, CurtainZ = 1200 };
 
 constexpr float CurtainFadeSeconds = 0.2f;
+/// How far above its resting place, in UI points, the title's plate starts as it comes in.
+constexpr float PlantTitleEntryRise = 50;
+constexpr float PlantTitleClearance = 4;
 /// By plant.
 constexpr std::array PlantTitlePaths{"gr/anim/common/scene_title_01.bin", "gr/anim/common/scene_title_02.bin"};
 
@@ -297,7 +300,20 @@ void PlantScene::showPlantTitle(int plant) {
         plantTitle_->setPosition(getScreenPosWithMargin(ScreenPos::TopCenter));
         plantTitle_->setScale(getUiScale());
         addChild(plantTitle_, PlantTitleZ);
+        keepPlantTitleOffLog();
     }
+}
+
+// Under the top bar the title's plate shows over the sky. A squarer screen has no sky there, for the log's top row
+// reaches up to the bar, and the plate stands on the floor at the bottom of the room between the bars instead.
+void PlantScene::keepPlantTitleOffLog() {
+    const float points = getUiScale();
+    const float restingBottom = plantTitle_->getCascadeBoundingBox().y - PlantTitleEntryRise * points;
+    if (restingBottom >= garden_->getCanopyTop()) {
+        return;
+    }
+    const float floor = getRoomRect().y + PlantTitleClearance * points;
+    plantTitle_->setPositionY(plantTitle_->getPositionY() + floor - restingBottom);
 }
 
 void PlantScene::removePlantTitle() {

@@ -76,6 +76,7 @@ private:
     void layOutGarden();
     void requestToChangePlant();
     void showPlantTitle(int plant);
+    void keepPlantTitleOffLog();
     void removePlantTitle();
 
     // Input
