@@ -116,10 +116,6 @@ bool Garden::isMoldedWoodShown() const {
     return std::ranges::any_of(getPlantsInLayout(), [&](int plant) { return getLog(plant).isWoodMolded(); });
 }
 
-float Garden::getCanopyTop() const {
-    return layers_[getPrimaryPlantId()]->getCanopyTop();
-}
-
 // What the player does
 
 void Garden::useFood(int index) {

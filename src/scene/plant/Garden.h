@@ -55,8 +55,6 @@ public:
     bool changePlant(int plant);
 
     bool isMoldedWoodShown() const;
-    /// How high the top row of the log on a portrait screen reaches.
-    float getCanopyTop() const;
 
     // What the player does
 

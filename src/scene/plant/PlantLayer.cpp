@@ -354,10 +354,6 @@ float PlantLayer::getWoodY() const {
     return getPlacement().woodY;
 }
 
-float PlantLayer::getCanopyTop() const {
-    return root_->convertToWorldSpace({0, getWoodY() + CanopyHeight}).y;
-}
-
 float PlantLayer::getHangingY() const {
     const Size size = root_->getContentSize();
     return getWoodY() - (size.width < WideAspect * size.height ? 0 : WideDrop);

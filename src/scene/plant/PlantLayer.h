@@ -37,9 +37,6 @@ public:
     /// that stands so high above the background's bottom edge.
     static Placement place(engine::Size root, LayoutType type, float unitsPerPoint, float boxY);
 
-    /// In world space, how high most of the caps of the log's top row reach.
-    float getCanopyTop() const;
-
     ~PlantLayer() override;
     bool init(int plantIndex, engine::Size size, LayoutType type);
     /// From here on the simulation drives no view and must not run.

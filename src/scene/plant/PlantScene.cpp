@@ -41,6 +41,8 @@ constexpr float CurtainFadeSeconds = 0.2f;
 /// How far above its resting place, in UI points, the title's plate starts as it comes in.
 constexpr float PlantTitleEntryRise = 50;
 constexpr float PlantTitleClearance = 4;
+/// Tall kinds reach this far, in UI points, over what the top row is counted to reach.
+constexpr float PlantTitleCapsClearance = 10;
 /// By plant.
 constexpr std::array PlantTitlePaths{"gr/anim/common/scene_title_01.bin", "gr/anim/common/scene_title_02.bin"};
 
@@ -309,7 +311,7 @@ void PlantScene::showPlantTitle(int plant) {
 void PlantScene::keepPlantTitleOffLog() {
     const float points = getUiScale();
     const float restingBottom = plantTitle_->getCascadeBoundingBox().y - PlantTitleEntryRise * points;
-    if (restingBottom >= garden_->getCanopyTop()) {
+    if (restingBottom >= getPlayTop() + PlantTitleCapsClearance * points) {
         return;
     }
     const float floor = getRoomRect().y + PlantTitleClearance * points;
