@@ -7,6 +7,7 @@
 #include "support/TestAnimations.h"
 #include "support/TestGame.h"
 #include "ui/dialogs/AnimatedDialog.h"
+#include "ui/dialogs/Finger.h"
 #include "ui/dialogs/PageViewDialog.h"
 #include "ui/dialogs/TabDialog.h"
 #include "ui/messages/DialogFactory.h"
@@ -164,6 +165,24 @@ TEST_F(Bands, ABannerStandsAboveThePlayWhereThereIsRoomAndElseUnderTheTopBar) {
             << "the play reaching " << playTop;
         stage.wait(1.5f);
     }
+}
+
+TEST_F(Bands, ABannerThatWouldHideWhatTheTutorialsHandPointsAtStandsBelowTheHand) {
+    writePlate(game, "gr/anim/window/itemget_message.bin", 100, 210);
+    writePlate(game, "gr/anim/common/finger_down.bin", 80, 0);
+    scene->playTop = 930;
+    const RefPtr<Finger> finger = Finger::create();
+    finger->setupFinger();
+    finger->setPosition({320, 840});
+    scene->addChild(finger);
+    const std::vector<std::string> line = {"Get", "x3"};
+    const RefPtr<DialogBase> banner = DialogFactory::createDialog(line, {});
+    ASSERT_TRUE(banner && banner->showAsModal());
+    stage.wait(0.2f);
+    // Under the top bar it would stand from 874 to 974, over the hand; below it, it keeps its gap of 12.
+    EXPECT_NEAR(shown(dynamic_cast<AnimatedDialog&>(*banner)).second, finger->getCascadeBoundingBox().y - 12, 0.5);
+    finger->removeFromParent();
+    stage.wait(1.5f);
 }
 
 struct Page : PageViewItem {

@@ -1,9 +1,11 @@
 #include "ui/banners/BannerNotification.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "animation/AnimationSpriteNode.h"
 #include "foundation/text/LabelUtils.h"
+#include "ui/dialogs/Finger.h"
 #include "ui/scene/BaseScene.h"
 #include "ui/widgets/AnimationSpriteNodeUtils.h"
 #include "ui/widgets/UiTable.h"
@@ -17,6 +19,26 @@ constexpr float UnclosableSeconds = 0.3f;
 constexpr float LineFontSize = 32;
 /// What a banner leaves free above the play and below the top bar, in points at the UI scale.
 constexpr float BannerGap = 12;
+
+/// The tutorial's hand and the point it touches, in world points, while it shows anywhere under `node`.
+std::optional<Rect> findShownFinger(const Node& node) {
+    for (const auto& child : node.getChildren()) {
+        if (!child->isVisible()) {
+            continue;
+        }
+        if (dynamic_cast<const Finger*>(child.get())) {
+            const Rect hand = child->getCascadeBoundingBox();
+            const Vec2 point = child->convertToWorldSpace({});
+            const float left = std::min(hand.x, point.x);
+            const float bottom = std::min(hand.y, point.y);
+            return Rect{left, bottom, std::max(hand.right(), point.x) - left, std::max(hand.top(), point.y) - bottom};
+        }
+        if (const auto found = findShownFinger(*child)) {
+            return found;
+        }
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -52,10 +74,20 @@ void BannerNotification::offerOkButton(bool offered) {
 DialogBase::Band BannerNotification::getBand(const BaseScene& scene) const {
     const Rect room = getRoom(scene);
     const float bottom = isSceneHidden() ? room.y : std::clamp(scene.getPlayTop(), room.y, room.top());
-    return {.inner = {room.x, bottom, room.width, room.top() - bottom},
-            .outer = room,
-            .gap = BannerGap * BaseScene::getUiScale(),
-            .kept = Band::Edge::Top};
+    Band band{.inner = {room.x, bottom, room.width, room.top() - bottom},
+              .outer = room,
+              .gap = BannerGap * BaseScene::getUiScale(),
+              .kept = Band::Edge::Top};
+    const float height = getRestingHeight() + 2 * band.gap;
+    if (isSceneHidden() || band.inner.height >= height) {
+        return band;
+    }
+    // Under the top bar the banner would hide what the hand asks the player to touch.
+    if (const auto finger = findShownFinger(scene); finger && finger->top() > room.top() - height) {
+        band.inner = {room.x, room.y, room.width, std::max(finger->y - room.y, 0.f)};
+        band.kept = Band::Edge::Bottom;
+    }
+    return band;
 }
 
 void BannerNotification::update(float dt) {

@@ -19,7 +19,7 @@ protected:
     void offerOkButton(bool offered);
 
     /// Between the scene's bars, above what the player plays with where there is room for that, and otherwise just
-    /// under the top bar, whose buttons stay in sight.
+    /// under the top bar, whose buttons stay in sight; or, where the tutorial's hand points there, below the hand.
     Band getBand(const BaseScene& scene) const override;
     bool hasEntered() override;
     void wait() override;

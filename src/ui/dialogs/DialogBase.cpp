@@ -211,6 +211,10 @@ void DialogBase::standInBand(const Rect& restingBox) {
     updatePositionAndScale();
 }
 
+float DialogBase::getRestingHeight() const {
+    return restingBox_ ? restingBox_->height * BaseScene::getUiScale() : 0;
+}
+
 void DialogBase::fitIntoBand(const BaseScene& scene, const Rect& box) {
     if (box.height <= 0) {
         return;

@@ -92,6 +92,8 @@ protected:
     /// Records the box of what the dialog shows at rest, in the contents node's space, and places the dialog by it
     /// from now on. Without it the contents stay centred on the screen at the UI scale.
     void standInBand(const engine::Rect& restingBox);
+    /// How tall the box recorded by standInBand stands on the screen at the UI scale; 0 before it is recorded.
+    float getRestingHeight() const;
 
     virtual void updatePositionAndScale();
 
