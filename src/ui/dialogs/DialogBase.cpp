@@ -228,10 +228,12 @@ void DialogBase::fitIntoBand(const BaseScene& scene, const Rect& box) {
     const float scale = uiScale * shrink;
     const float height = box.height * scale;
     const float designed = contentsNode_->getPositionY() + box.y * scale;
-    // The lowest and the highest bottom edge within `range`, with as much of the gap as it leaves.
+    // The lowest and the highest bottom edge within `range`, with as much of the gap as it leaves. Where the box just
+    // fits, rounding could put the highest a hair under the lowest.
     const auto bottomsWithin = [&band, height](const Rect& range) {
         const float gap = std::min(band.gap, std::max(range.height - height, 0.f) / 2);
-        return std::pair{range.y + gap, range.top() - gap - height};
+        const float lowest = range.y + gap;
+        return std::pair{lowest, std::max(lowest, range.top() - gap - height)};
     };
     float bottom = 0;
     if (height <= band.inner.height) {
