@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Director.h"
+#include "engine/scene/FindNode.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextLayout.h"
 #include "platform/desktop/InterludeAdService.h"
-#include "support/FindNode.h"
 #include "support/Stage.h"
 
 namespace {
@@ -69,8 +69,8 @@ TEST_F(InterludeTest, ATouchOnTheSkipPillSkipsWithoutRewardAndThePillSpeaksThePl
         engine::setTextLanguage(language);
         show();
         const auto* pill =
-            findNode<engine::Label>(engine::Director::getInstance().getOverlay(),
-                                    [&](const engine::Label& label) { return label.getString() == word; });
+            engine::findNode<engine::Label>(engine::Director::getInstance().getOverlay(),
+                                            [&](const engine::Label& label) { return label.getString() == word; });
         ASSERT_NE(pill, nullptr);
         stage.tap({10, 10});
         EXPECT_TRUE(video->isReady()) << "a touch beside the pill skips nothing";

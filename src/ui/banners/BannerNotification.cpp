@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "animation/AnimationSpriteNode.h"
+#include "engine/scene/FindNode.h"
 #include "foundation/text/LabelUtils.h"
 #include "ui/dialogs/Finger.h"
 #include "ui/scene/BaseScene.h"
@@ -20,24 +21,17 @@ constexpr float LineFontSize = 32;
 /// What a banner leaves free above the play and below the top bar, in points at the UI scale.
 constexpr float BannerGap = 12;
 
-/// The tutorial's hand and the point it touches, in world points, while it shows anywhere under `node`.
-std::optional<Rect> findShownFinger(const Node& node) {
-    for (const auto& child : node.getChildren()) {
-        if (!child->isVisible()) {
-            continue;
-        }
-        if (dynamic_cast<const Finger*>(child.get())) {
-            const Rect hand = child->getCascadeBoundingBox();
-            const Vec2 point = child->convertToWorldSpace({});
-            const float left = std::min(hand.x, point.x);
-            const float bottom = std::min(hand.y, point.y);
-            return Rect{left, bottom, std::max(hand.right(), point.x) - left, std::max(hand.top(), point.y) - bottom};
-        }
-        if (const auto found = findShownFinger(*child)) {
-            return found;
-        }
+/// The tutorial's hand and the point it touches, in world points, while it shows anywhere in `scene`.
+std::optional<Rect> findShownFinger(const Node& scene) {
+    const Finger* finger = findNode<Finger>(scene, [](const Finger& node) { return node.isVisibleInTree(); });
+    if (!finger) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const Rect hand = finger->getCascadeBoundingBox();
+    const Vec2 point = finger->convertToWorldSpace({});
+    const float left = std::min(hand.x, point.x);
+    const float bottom = std::min(hand.y, point.y);
+    return Rect{left, bottom, std::max(hand.right(), point.x) - left, std::max(hand.top(), point.y) - bottom};
 }
 
 }  // namespace
