@@ -86,6 +86,14 @@ TEST_F(SceneGraph, PlacesByAnchorScaleAndClockwiseRotation) {
     EXPECT_THAT(box.origin(), IsAt(150, 80));
     EXPECT_THAT((Vec2{box.width, box.height}), IsAt(20, 40));
 
+    Node* clear = add(*parent);
+    clear->setContentSize({500, 500});
+    clear->setOpacity(0);
+    EXPECT_GT(parent->getCascadeBoundingBox().width, box.width);
+    const Rect shown = parent->getShownBoundingBox();
+    EXPECT_THAT(shown.origin(), IsAt(150, 80));
+    EXPECT_THAT((Vec2{shown.width, shown.height}), IsAt(20, 40));
+
     parent->setScale(0);
     EXPECT_FALSE(Rect({-1e9, -1e9, 2e9, 2e9}).contains(child->convertToNodeSpace({100, 100})));
 }

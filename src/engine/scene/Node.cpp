@@ -28,6 +28,18 @@ auto isTimerKeyed(std::string_view key) {
     return [key](const Task& task) { return task.kind == Task::Kind::Timer && task.key == key; };
 }
 
+/// The world box of `node` and of each descendant that `counts`, through counted children only.
+template <class Counts>
+Rect boxOfTree(const Node& node, const Counts& counts) {
+    Rect box = node.getWorldBoundingBox();
+    for (const RefPtr<Node>& child : node.getChildren()) {
+        if (counts(*child)) {
+            box = box.merged(boxOfTree(*child, counts));
+        }
+    }
+    return box;
+}
+
 template <class Predicate>
 int countTasks(const std::vector<RefPtr<Task>>& tasks, Predicate matches) {
     return static_cast<int>(std::ranges::count_if(tasks, [&](const Task* task) { return matches(*task); }));
@@ -78,14 +90,11 @@ Rect Node::getWorldBoundingBox() const {
 }
 
 Rect Node::getCascadeBoundingBox() const {
-    Rect box = getWorldBoundingBox();
-    for (const Node* child : children_) {
-        if (child->visible_) {
-            const Rect childBox = child->getCascadeBoundingBox();
-            box = childBox.isEmpty() ? box : box.merged(childBox);
-        }
-    }
-    return box;
+    return boxOfTree(*this, [](const Node& child) { return child.isVisible(); });
+}
+
+Rect Node::getShownBoundingBox() const {
+    return boxOfTree(*this, [](const Node& child) { return child.isVisible() && child.getOpacity() > 0; });
 }
 
 bool Node::isVisibleInTree() const {

@@ -74,6 +74,9 @@ public:
     Rect getWorldBoundingBox() const;
     /// The box around the content and every visible descendant, in world space.
     Rect getCascadeBoundingBox() const;
+    /// The same, leaving out descendants that are wholly transparent, such as a mark that waits, large, to stamp
+    /// itself in.
+    Rect getShownBoundingBox() const;
 
     // Look
 
