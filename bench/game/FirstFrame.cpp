@@ -41,8 +41,8 @@ public:
     }
     void applicationDidEnterBackground() override { game_.applicationDidEnterBackground(); }
     void applicationWillEnterForeground() override { game_.applicationWillEnterForeground(); }
-    void applicationScreenSizeChanged(int width, int height) override {
-        game_.applicationScreenSizeChanged(width, height);
+    void applicationScreenSizeChanged(int width, int height, Insets safeInsets) override {
+        game_.applicationScreenSizeChanged(width, height, safeInsets);
     }
 
 private:

@@ -116,8 +116,20 @@ void GameApplication::applicationWillEnterForeground() {
     SystemEvent::sendEvent(SystemEvent::EventType::EnterForeground);
 }
 
-void GameApplication::applicationScreenSizeChanged(int width, int height) {
-    Director::getInstance().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+void GameApplication::applicationScreenSizeChanged(int width, int height, Insets safeInsets) {
+    resizeScreen({static_cast<float>(width), static_cast<float>(height)}, safeInsets);
+}
+
+void GameApplication::changeSafeInsets(Insets safeInsets) {
+    resizeScreen(Director::getInstance().getVisibleSize(), safeInsets);
+}
+
+void GameApplication::resizeScreen(Size pixels, Insets safeInsets) {
+    Director& director = Director::getInstance();
+    if (pixels == director.getVisibleSize() && safeInsets == director.getSafeInsets()) {
+        return;
+    }
+    director.setFrameSize(pixels, safeInsets);
     if (BaseScene* scene = BaseScene::getRunning()) {
         scene->screenSizeChanged();
     }

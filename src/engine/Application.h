@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Geometry.h"
+
 namespace engine {
 
 /// What a host (the desktop window, the driver) calls in the program that it runs. All on the main thread.
@@ -12,8 +14,9 @@ public:
     /// Background and foreground alternate; the program also goes to the background before it ends.
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
-    /// The application hands the new size, in pixels, to the director.
-    virtual void applicationScreenSizeChanged(int width, int height) = 0;
+    /// The screen has a new size or a new safe area, in pixels as the device is held now; the application hands both to
+    /// the director.
+    virtual void applicationScreenSizeChanged(int width, int height, Insets safeInsets) = 0;
 };
 
 }  // namespace engine

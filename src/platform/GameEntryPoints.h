@@ -12,5 +12,7 @@ std::unique_ptr<engine::Application> createApplication();
 void loadSystemSettings();
 /// Main thread only.
 void updateDeviceRotation();
+/// Main thread only. What covers the screen's edges now, in pixels, as the device is held.
+void changeSafeInsets(engine::Insets safeInsets);
 
 }  // namespace platform::game

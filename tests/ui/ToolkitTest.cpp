@@ -276,6 +276,16 @@ TEST_F(Toolkit, TheGeometryFollowsTheScreenAndTheBanner) {
     stage.director.setFrameSize({1536, 1536});
     EXPECT_EQ(BaseScene::getUiScale(), 2);
     EXPECT_EQ(BaseScene::chooseLayoutFile("a.b/c.bin"), "a.b/c_w.bin");
+
+    // A landscape scale follows the safe height, and every rectangle but the screen's keeps out of the insets.
+    stage.director.setFrameSize({2400, 1080}, {24, 63, 60, 136});
+    EXPECT_EQ(BaseScene::getUiScale(), 996 / 768.f);
+    EXPECT_EQ(BaseScene::getUiScaleWithoutSafeRect(), 1080 / 768.f);
+    EXPECT_EQ(BaseScene::getScreenRect(), (Rect{0, 0, 2400, 1080}));
+    EXPECT_EQ(scene().getDrawableRect(), (Rect{136, 60, 2201, 996}));
+    EXPECT_EQ(scene().getScreenRectWithMargin(), (Rect{144, 68, 2185, 980}));
+    EXPECT_EQ(scene().getScreenPos(BaseScene::ScreenPos::TopRight), (Vec2{2337, 1056}));
+    EXPECT_EQ(scene().getFullScreenCenterSafeLeft(), (Vec2{136, 540}));
     stage.director.setFrameSize({640, 1136});
 }
 

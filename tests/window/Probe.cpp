@@ -30,9 +30,9 @@ class Probe : public Application, EditBoxDelegate, platform::LinkService::Listen
     void applicationDidEnterBackground() override { std::puts("background"); }
     void applicationWillEnterForeground() override { std::puts("foreground"); }
 
-    void applicationScreenSizeChanged(int width, int height) override {
-        Director::getInstance().setFrameSize(Size(width, height));
-        fmt::print("size {}x{}\n", width, height);
+    void applicationScreenSizeChanged(int width, int height, Insets safe) override {
+        Director::getInstance().setFrameSize(Size(width, height), safe);
+        fmt::print("size {}x{} safe {},{},{},{}\n", width, height, safe.top, safe.right, safe.bottom, safe.left);
     }
 
     void editBoxEditingDidBegin(EditBox*) override { std::puts("editing"); }

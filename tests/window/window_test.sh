@@ -22,7 +22,7 @@ expect_refusal "no display" env -u DISPLAY XDG_RUNTIME_DIR="$folder" "$probe"
 # With no session at all, the one line is still all that is said.
 expect_refusal "no display" env -u DISPLAY -u XDG_RUNTIME_DIR "$probe"
 
-"$probe" https://example.test/first >>"$log" 2>&1 &
+"$probe" --safe-area 40,0,20,0 https://example.test/first >>"$log" 2>&1 &
 game=$!
 expect "link https://example.test/first"
 expect "running 507x900"
@@ -45,7 +45,7 @@ expect "typed Moss"
 
 # Landscape is not allowed yet, so a wide window shows a portrait screen between bars.
 xdotool windowmove "$window" 0 0 windowsize "$window" 1000 568
-expect "size 320x568"
+expect "size 320x568 safe 40,0,20,0"
 click 500 68
 expect "tap 0 at 160,500"
 

@@ -11,9 +11,11 @@
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/LayerColor.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "platform/SafeArea.h"
 #include "platform/Settings.h"
 
 using namespace engine;
@@ -29,6 +31,7 @@ constexpr int PressFrames = 2;
 constexpr double WidgetPatienceSeconds = 5;
 constexpr int PinchFrames = 20;
 constexpr std::int64_t MicrosecondsPerSecond = 1'000'000;
+constexpr Color4 UnsafeShade{200, 0, 100, 90};
 
 Orientation orientationOf(PixelSize size) {
     return size.width < size.height ? Orientation::Portrait : Orientation::Landscape;
@@ -76,7 +79,7 @@ Phone::Phone(const Setup& setup)
     Clock::pin(setup.time);
     Entropy::replay(setup.seed);
     services_.activity->language = setup.language;
-    director().setFrameSize(Size(screen_.width, screen_.height));
+    director().setFrameSize(Size(screen_.width, screen_.height), getSafeInsets());
     director().setDpi(static_cast<int>(DotsPerInchAtDensityOne * services_.activity->density));
     log::setContentFaultObserver([this](const std::string& fault) { contentFaults_.push_back(fault); });
     if (!application_.applicationDidFinishLaunching()) {
@@ -119,8 +122,12 @@ void Phone::followRotation() {
     if (rotation.enabled && wanted != screen_) {
         input().cancelAllTouches();
         screen_ = wanted;
-        application_.applicationScreenSizeChanged(screen_.width, screen_.height);
+        application_.applicationScreenSizeChanged(screen_.width, screen_.height, getSafeInsets());
     }
+}
+
+Insets Phone::getSafeInsets() const {
+    return platform::turnInsets(setup_.safeInsets, orientationOf(screen_));
 }
 
 void Phone::checkContent() {
@@ -244,8 +251,20 @@ void Phone::turn(PixelSize size) {
 }
 
 void Phone::saveScreenshot(const std::string& path) {
-    RenderTexture shot(Rect::of({}, director().getVisibleSize()), Color4::of(Color3::Black));
+    const Size screen = director().getVisibleSize();
+    RenderTexture shot(Rect::of({}, screen), Color4::of(Color3::Black));
     director().drawScene(shot.getRenderer());
+    // What a camera or a system bar would cover is shaded, so that a look at the picture tells what stands under it.
+    const Insets unsafe = getSafeInsets();
+    for (const Rect& strip : {Rect{0, screen.height - unsafe.top, screen.width, unsafe.top},
+                              Rect{screen.width - unsafe.right, 0, unsafe.right, screen.height},
+                              Rect{0, 0, screen.width, unsafe.bottom}, Rect{0, 0, unsafe.left, screen.height}}) {
+        if (!strip.isEmpty()) {
+            const RefPtr<LayerColor> shade = LayerColor::create(UnsafeShade, strip.size());
+            shade->setPosition(strip.origin());
+            shot.add(*shade);
+        }
+    }
     if (!shot.saveToFile(std::filesystem::absolute(path))) {
         throw Failure("Cannot write {}", path);
     }

@@ -27,6 +27,7 @@ public:
         std::uint32_t seed = 1;
         engine::Clock::TimePoint time;
         std::filesystem::path scratchDirectory;  ///< for what lies outside the phone; it lasts as long as the script
+        engine::Insets safeInsets;               ///< in pixels, with the phone held upright
     };
 
     static constexpr int FramesPerSecond = 60;
@@ -76,6 +77,8 @@ public:
 private:
     int framesIn(double seconds) const;
     void followRotation();
+    /// As they stand on the screen that the game has now.
+    engine::Insets getSafeInsets() const;
     void checkContent();
     void checkTexts();
 

@@ -14,6 +14,7 @@
 #include "drive/Script.h"
 #include "drive/Word.h"
 #include "engine/base/Log.h"
+#include "platform/SafeArea.h"
 #include "platform/Settings.h"
 
 using namespace drive;
@@ -30,6 +31,7 @@ struct Options {
     std::string dataDirectory;
     std::string settingsFile;
     std::string size = "640x1136";
+    std::string safeArea = "0,0,0,0";
     std::string language = "en";
     std::uint32_t seed = 1;
     std::string clock = DefaultClock;
@@ -76,6 +78,7 @@ void checkForLeaks() {
     std::vector<std::string> args = {"funglings-drive",
                                      "--data=" + phone.dataDirectory.string(),
                                      fmt::format("--size={}x{}", phone.size.width, phone.size.height),
+                                     "--safe-area=" + options.safeArea,
                                      "--lang=" + options.language,
                                      fmt::format("--seed={}", options.seed + 1),
                                      "--clock=" + formatTime(phone.time),
@@ -136,8 +139,12 @@ int play(const Options& options) {
         platform::settings().overrideFrom(options.settingsFile);
     }
     Script script(options.script, options.linesDone);
+    const auto safeInsets = platform::parseInsets(options.safeArea);
+    if (!safeInsets) {
+        throw Failure("'{}' is not a safe area like 136,0,63,0", options.safeArea);
+    }
     Phone phone({options.dataDirectory, parseSize(options.size), options.language, options.seed,
-                 parseTime(options.clock), options.scratchDirectory});
+                 parseTime(options.clock), options.scratchDirectory, *safeInsets});
     try {
         runLines(options, script, phone);
         return EXIT_SUCCESS;
@@ -154,6 +161,11 @@ void describe(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--data", options.dataDirectory, "Keep the saves here, not in a temporary folder");
     commandLine.add_option("--settings", options.settingsFile, "Override the default settings with this JSON file");
     commandLine.add_option("--size", options.size, "The screen in pixels")->capture_default_str();
+    commandLine
+        .add_option("--safe-area", options.safeArea,
+                    "What covers the screen in from its top, right, bottom and left edges, in pixels, with the phone "
+                    "held upright")
+        ->capture_default_str();
     commandLine.add_option("--lang", options.language, "The device's language")
         ->check(CLI::IsMember({"ja", "zhtw", "en"}));
     commandLine.add_option("--seed", options.seed, "Decides every random draw")->capture_default_str();

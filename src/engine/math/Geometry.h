@@ -71,6 +71,23 @@ struct Rect {
     Rect merged(const Rect& other) const;
 };
 
+/// How far something covers a screen in from each of its edges, such as a camera, a notch or a gesture bar.
+struct Insets {
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+    float left = 0;
+
+    constexpr bool operator==(const Insets&) const = default;
+
+    /// What of a screen of that size they leave uncovered; nothing where they meet.
+    constexpr Rect inside(Size size) const {
+        const float width = size.width - left - right;
+        const float height = size.height - top - bottom;
+        return {left, bottom, width > 0 ? width : 0, height > 0 ? height : 0};
+    }
+};
+
 /// Maps (x, y) to (a x + c y + tx, b x + d y + ty).
 struct Affine {
     float a = 1;

@@ -20,9 +20,15 @@ public:
     EventDispatcher& getEventDispatcher() { return dispatcher_; }
 
     Size getVisibleSize() const { return frameSize_; }
-    void setFrameSize(Size pixels) { frameSize_ = pixels; }
-    /// The part of the screen that no notch or system bar covers.
-    Rect getSafeAreaRect() const { return Rect::of({}, frameSize_); }
+    /// The platform gives the screen's size and what of it a camera, a notch or a system bar covers, in pixels, as the
+    /// device is held now.
+    void setFrameSize(Size pixels, Insets safeInsets = {}) {
+        frameSize_ = pixels;
+        safeInsets_ = safeInsets;
+    }
+    Insets getSafeInsets() const { return safeInsets_; }
+    /// The part of the screen that no camera, notch or system bar covers.
+    Rect getSafeAreaRect() const { return safeInsets_.inside(frameSize_); }
     int getDpi() const { return dpi_; }
     void setDpi(int dpi) { dpi_ = dpi; }
 
@@ -72,6 +78,7 @@ private:
     std::optional<Replacement> pending_;
 
     Size frameSize_{640, 1136};
+    Insets safeInsets_;
     int dpi_ = 160;
     float animationInterval_ = 1.f / 60;
     bool animating_ = true;

@@ -17,4 +17,8 @@ void updateDeviceRotation() {
     DeviceRotationManager::getInstance().update();
 }
 
+void changeSafeInsets(engine::Insets safeInsets) {
+    GameApplication::changeSafeInsets(safeInsets);
+}
+
 }  // namespace platform::game

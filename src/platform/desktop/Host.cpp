@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "engine/net/HttpClient.h"
+#include "platform/SafeArea.h"
 #include "platform/Services.h"
 
 using namespace engine;
@@ -28,14 +29,15 @@ std::atomic<bool> signalled = false;
 
 }  // namespace
 
-Host::Host(Application& application, Window& window, const HostLock& lock)
+Host::Host(Application& application, Window& window, const HostLock& lock, Insets uprightInsets)
     : application_(application),
       window_(window),
       lock_(lock),
       layout_{window.getPixelSize(), WindowLayout::PhoneSize},
+      uprightInsets_(uprightInsets),
       input_(director_.getEventDispatcher(), layout_) {
     layout_.screen = layout_.chooseScreen({});
-    director_.setFrameSize(Size(layout_.screen.width, layout_.screen.height));
+    director_.setFrameSize(Size(layout_.screen.width, layout_.screen.height), getSafeInsets());
     director_.setDpi(static_cast<int>(DotsPerInchAtDensityOne * window.getDensity()));
 }
 
@@ -124,8 +126,13 @@ void Host::followWindowSize(Time::time_point now) {
     if (screen != layout_.screen && now - lastResize_ >= ResizeRest) {
         input_.cancelTouches();
         layout_.screen = screen;
-        application_.applicationScreenSizeChanged(screen.width, screen.height);
+        application_.applicationScreenSizeChanged(screen.width, screen.height, getSafeInsets());
     }
+}
+
+Insets Host::getSafeInsets() const {
+    const bool isPortrait = layout_.screen.width < layout_.screen.height;
+    return turnInsets(uprightInsets_, isPortrait ? Orientation::Portrait : Orientation::Landscape);
 }
 
 void Host::deliverPostedLinks() {

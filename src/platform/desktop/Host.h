@@ -14,8 +14,8 @@ namespace platform {
 /// screen size, and every way of closing goes through the background.
 class Host {
 public:
-    /// Keeps the references.
-    Host(engine::Application& application, Window& window, const HostLock& lock);
+    /// Keeps the references. The insets are those of the phone that the window plays, held upright, in pixels.
+    Host(engine::Application& application, Window& window, const HostLock& lock, engine::Insets uprightInsets = {});
     Host(const Host&) = delete;
     ~Host();
 
@@ -33,12 +33,14 @@ private:
     void runFrame();
     void followWindowSize(Time::time_point now);
     void deliverPostedLinks();
+    engine::Insets getSafeInsets() const;
 
     engine::Application& application_;
     Window& window_;
     const HostLock& lock_;
     engine::Director& director_ = engine::Director::getInstance();
     WindowLayout layout_;
+    engine::Insets uprightInsets_;
     WindowInput input_;
     bool inBackground_ = false;
     Time::time_point lastFrame_;

@@ -9,6 +9,7 @@
 #include "engine/io/Files.h"
 #include "engine/net/HttpClient.h"
 #include "platform/BuildInfo.h"
+#include "platform/SafeArea.h"
 #include "platform/Settings.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/Host.h"
@@ -26,6 +27,7 @@ struct Options {
     std::string dataDirectory;
     std::string settingsFile;
     std::string link;
+    engine::Insets safeInsets;
 };
 
 fs::path defaultDataDirectory() {
@@ -67,7 +69,7 @@ int play(const Options& options, const ApplicationFactory& makeApplication) {
         links().deliver({options.link});
     }
     const auto application = makeApplication();
-    return Host(*application, window, lock).run() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return Host(*application, window, lock, options.safeInsets).run() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
@@ -98,6 +100,20 @@ int runDesktopProgram(int argc, const char* const* argv, const ApplicationFactor
         ->type_name("DIR");
     commandLine.add_option("--settings", options.settingsFile, "Override the default settings with this JSON file")
         ->type_name("FILE");
+    commandLine
+        .add_option_function<std::string>(
+            "--safe-area",
+            [&](const std::string& text) {
+                const auto insets = parseInsets(text);
+                if (!insets) {
+                    throw CLI::ValidationError("--safe-area", "give four whole numbers of pixels, such as 136,0,63,0");
+                }
+                options.safeInsets = *insets;
+            },
+            "What a camera, a notch or a gesture bar covers of the screen in from its top, right, bottom and left "
+            "edges, "
+            "in pixels, with the phone held upright")
+        ->type_name("TOP,RIGHT,BOTTOM,LEFT");
     commandLine.add_option("URL", options.link, "A reward link to open")->type_name("");
     CLI11_PARSE(commandLine, argc, argv);
 

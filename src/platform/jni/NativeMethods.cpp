@@ -21,7 +21,7 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void*) {
     return JNI_VERSION_1_6;
 }
 
-// The activity calls these two on any thread.
+// The activity calls these on any thread.
 
 JNIEXPORT void JNICALL Java_org_funglings_app_FunglingsActivity_LoadSystemSettings(JNIEnv*, jobject) {
     engine::Director::getInstance().getScheduler().runOnMainThread(game::loadSystemSettings);
@@ -29,6 +29,15 @@ JNIEXPORT void JNICALL Java_org_funglings_app_FunglingsActivity_LoadSystemSettin
 
 JNIEXPORT void JNICALL Java_org_funglings_app_FunglingsActivity_UpdateDeviceRotation(JNIEnv*, jobject) {
     engine::Director::getInstance().getScheduler().runOnMainThread(game::updateDeviceRotation);
+}
+
+/// Whenever the window's insets change: how far in from each edge a camera, a notch or a system bar covers the screen,
+/// in pixels, as the device is held now.
+JNIEXPORT void JNICALL Java_org_funglings_app_FunglingsActivity_SetSafeAreaInsets(JNIEnv*, jobject, jint top,
+                                                                                  jint right, jint bottom, jint left) {
+    const engine::Insets insets{static_cast<float>(top), static_cast<float>(right), static_cast<float>(bottom),
+                                static_cast<float>(left)};
+    engine::Director::getInstance().getScheduler().runOnMainThread([insets] { game::changeSafeInsets(insets); });
 }
 
 }  // extern "C"

@@ -25,6 +25,9 @@ void loadSystemSettings() {
 void updateDeviceRotation() {
     gameCalls += "rotation ";
 }
+void changeSafeInsets(engine::Insets insets) {
+    gameCalls += fmt::format("insets {},{},{},{} ", insets.top, insets.right, insets.bottom, insets.left);
+}
 
 }  // namespace platform::game
 

@@ -57,11 +57,12 @@ public class BridgeTest {
         Thread other = new Thread(() -> {
             activity.UpdateDeviceRotation();
             activity.LoadSystemSettings();
+            activity.SetSafeAreaInsets(136, 0, 63, 24);
         });
         other.start();
         other.join();
         expect(gameCalls(), "create ");
         runFrame();
-        expect(gameCalls(), "create rotation settings ");
+        expect(gameCalls(), "create rotation settings insets 136,0,63,24 ");
     }
 }

@@ -16,6 +16,7 @@ public class FunglingsActivity extends Activity {
 
     public native void LoadSystemSettings();
     public native void UpdateDeviceRotation();
+    public native void SetSafeAreaInsets(int top, int right, int bottom, int left);
 
     public static Activity getAppActivity() { return current; }
     public static void setLocalNotification(int id, int year, int month, int day, int hour, int minute, String text) {
