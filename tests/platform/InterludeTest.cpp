@@ -84,4 +84,19 @@ TEST_F(InterludeTest, ATouchOnTheSkipPillSkipsWithoutRewardAndThePillSpeaksThePl
     EXPECT_EQ(inputsToTheGame, 0);
 }
 
+TEST_F(InterludeTest, TheSkipPillStandsClearOfTheCameraAndTheCurtainCoversTheWholeScreen) {
+    engine::Director& director = engine::Director::getInstance();
+    const engine::Size screen = director.getVisibleSize();
+    director.setFrameSize({1080, 2400}, {136, 0, 63, 0});
+    show();
+    const engine::Node& overlay = director.getOverlay();
+    const auto* skip = engine::findNode<engine::Label>(
+        overlay, [](const engine::Label& label) { return label.getString() == std::string("Skip"); });
+    ASSERT_NE(skip, nullptr);
+    const engine::Rect pill = skip->getParent()->getCascadeBoundingBox();
+    EXPECT_EQ(pill.intersection(director.getSafeAreaRect()), pill);
+    EXPECT_EQ(overlay.getCascadeBoundingBox(), (engine::Rect{0, 0, 1080, 2400}));
+    director.setFrameSize(screen);
+}
+
 }  // namespace

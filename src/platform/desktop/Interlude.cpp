@@ -50,7 +50,7 @@ constexpr float FireflyFlickerPhaseStep = 2;  ///< radians from one firefly to t
 constexpr Color4 Night{0x1d, 0x2a, 0x52};
 constexpr Color3 Plum{0x3a, 0x27, 0x40};
 
-/// The pill in the top right corner, in the corner's points: a touch anywhere on it skips.
+/// The pill in the top right corner of the safe area, in the corner's points: a touch anywhere on it skips.
 constexpr Vec2 PillCenter{-124, -60};
 constexpr Size PillSize{216, 80};
 /// Its word stands between the countdown's disc and the arrows, and shrinks to the room there.
@@ -160,7 +160,9 @@ void Interlude::fitScreen() {
     curtain_->setContentSize(screen);
     stage_->setPosition(screen.width / 2, screen.height / 2);
     stage_->setScale(scale);
-    corner_->setPosition(screen.width, screen.height);
+    // The pictures fill the screen, but the pill is touched: no camera or system bar may cover it.
+    const Rect safe = Director::getInstance().getSafeAreaRect();
+    corner_->setPosition(safe.right(), safe.top());
     corner_->setScale(scale);
 }
 
