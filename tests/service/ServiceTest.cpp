@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <picojson.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include "engine/base/Clock.h"
@@ -197,6 +198,59 @@ TEST_F(ServiceTest, AFolderItMakesIsForItsOwnerAloneOneItFindsKeepsItsModeAndIts
         EXPECT_EQ(modeOf(directory / "backups.sqlite"), "600") << directory;
     }
     umask(previousUmask);
+}
+
+/// The mode of each file that SQLite opens, as it is the moment it opens, before anything else can change it.
+struct ModesAtOpening {
+    ModesAtOpening() {
+        shown = this;
+        sqlite3_initialize();
+        real = sqlite3_vfs_find(nullptr);
+        recorder = *real;
+        recorder.zName = "modes_at_opening";
+        recorder.xOpen = [](sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+            const int code = shown->real->xOpen(shown->real, name, file, flags, outFlags);
+            if (struct stat status{}; code == SQLITE_OK && name && stat(name, &status) == 0) {
+                shown->modes[std::filesystem::path(name).filename()] = fmt::format("{:o}", status.st_mode & 07777);
+            }
+            return code;
+        };
+        sqlite3_vfs_register(&recorder, 1);
+    }
+    ~ModesAtOpening() { sqlite3_vfs_unregister(&recorder); }
+
+    static inline ModesAtOpening* shown = nullptr;
+    sqlite3_vfs* real = nullptr;
+    sqlite3_vfs recorder{};
+    std::map<std::string, std::string> modes;
+};
+
+// Another user may enter either folder, and could keep a file open that was readable for an instant.
+TEST_F(ServiceTest, EveryFileOfTheStoreIsForItsOwnerAloneFromItsCreationUnderTheUsualUmask) {
+    namespace fs = std::filesystem;
+    const mode_t previousUmask = umask(022);
+    const fs::path found = store / "found";
+    fs::create_directories(found);
+    fs::permissions(found, fs::perms{0755});
+    for (const fs::path& directory : {store / "made", found}) {
+        ModesAtOpening opened;
+        EXPECT_TRUE(BackupStore(directory, {}).createUser());
+        EXPECT_THAT(opened.modes, testing::ElementsAre(testing::Pair("backups.sqlite", "600"),
+                                                       testing::Pair("backups.sqlite-journal", "600")))
+            << directory;
+    }
+    umask(previousUmask);
+}
+
+TEST_F(ServiceTest, AStoreFileThatIsASymbolicLinkIsNamedAndNotFollowed) {
+    namespace fs = std::filesystem;
+    const fs::path planted = store / "planted";
+    fs::create_directories(planted);
+    fs::create_symlink(store / "elsewhere.sqlite", planted / "backups.sqlite");
+    EXPECT_THAT([&] { const BackupStore opened(planted, {}); },
+                testing::ThrowsMessage<std::runtime_error>(fmt::format(
+                    "cannot write the store file {}: it is a symbolic link", (planted / "backups.sqlite").string())));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(store / "elsewhere.sqlite")));
 }
 
 TEST_F(ServiceTest, ServesPagesUnderItsOwnNameEvenWithoutAStore) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real server as an operator would on a store folder that root owns and shares with the service's group:
 # it must serve there without changing the folder's mode, keep its own files to itself, and say in one line which
-# folder it cannot write in.  usage: shared_store_test.sh SERVICE
+# folder or file it cannot write in.  usage: shared_store_test.sh SERVICE
 set -euo pipefail
 readonly Skipped=77
 readonly User=nobody Group=nogroup
@@ -55,11 +55,20 @@ kill "$server"
 wait "$server"
 unset server
 
+# Where it cannot write, it names the folder or the file in one line.
+refuses() {
+    if (serve "$1") >/dev/null 2>errors; then
+        echo "The server started on $1, where it cannot write" >&2
+        exit 1
+    fi
+    [[ $(<errors) == "funglings-service: $2" ]] || { echo "It said: $(<errors)" >&2; exit 1; }
+}
+
 # A folder the group may only read.
 shared_folder read-only 2750
-if (serve read-only) >/dev/null 2>errors; then
-    echo "The server started on a folder it cannot write in" >&2
-    exit 1
-fi
-expected="funglings-service: cannot write in the store folder read-only: Permission denied"
-[[ $(<errors) == "$expected" ]] || { echo "It said: $(<errors)" >&2; exit 1; }
+refuses read-only "cannot write in the store folder read-only: Permission denied"
+
+# A store file the group may only read, in a folder it may write in.
+shared_folder read-only-file 2770
+install -m 640 -g "$Group" /dev/null read-only-file/backups.sqlite
+refuses read-only-file "cannot write the store file read-only-file/backups.sqlite: Permission denied"

@@ -39,22 +39,34 @@ fs::path prepareFileIn(const fs::path& directory) {
         throw std::runtime_error(
             fmt::format("cannot write in the store folder {}: {}", directory.string(), std::strerror(errno)));
     }
-    return directory / "backups.sqlite";
-}
-
-/// Another user's file keeps its mode, which only that user may change.
-bool isOwnFile(const fs::path& file) {
+    // Made for its owner alone whatever the umask, since another user who opened it for an instant could read it
+    // through that handle ever after; SQLite, which then only opens it, gives its journals the mode of this file. A
+    // link is not followed, lest a file be made or changed elsewhere.
+    const fs::path file = directory / "backups.sqlite";
+    int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0 && errno == EEXIST) {
+        descriptor = open(file.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    }
+    // A file that was there loses what others may do with it, unless it is another user's, whose mode only that user
+    // may change.
     struct stat status {};
-    return stat(file.c_str(), &status) == 0 && status.st_uid == geteuid();
+    if (descriptor < 0 || fstat(descriptor, &status) != 0 ||
+        (status.st_uid == geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0 &&
+         fchmod(descriptor, status.st_mode & S_IRWXU) != 0)) {
+        const int error = errno;
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
+        throw std::runtime_error(fmt::format("cannot write the store file {}: {}", file.string(),
+                                             error == ELOOP ? "it is a symbolic link" : std::strerror(error)));
+    }
+    close(descriptor);
+    return file;
 }
 
 }  // namespace
 
 BackupStore::BackupStore(const fs::path& directory, Quota quota) : database_(prepareFileIn(directory)), quota_(quota) {
-    // SQLite gives its journals the mode of this file, which it made by the umask or found as it was.
-    if (const fs::path file = directory / "backups.sqlite"; isOwnFile(file)) {
-        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-    }
     database_.transact([&] {
         for (const char* table : Tables) {
             database_.run(table);

@@ -19,7 +19,7 @@ int bind(sqlite3_stmt* statement, int index, std::string_view bytes) {
 
 Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
-    const int code = sqlite3_open(file.c_str(), &connection);
+    const int code = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
     connection_.reset(connection);
     check(code);
     sqlite3_busy_timeout(connection, PatienceMilliseconds);
