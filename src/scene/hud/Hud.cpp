@@ -34,6 +34,10 @@ constexpr std::pair<const char*, Hud::Management> ManagementRadios[] = {
     {Hud::ReplantRadioName, Hud::Management::Replant},
 };
 
+float markerY(const UiBase& panel, const char* name) {
+    return panel.getAnimSpriteNode()->part(name)->convertToWorldSpace({}).y;
+}
+
 bool isSet(SystemFlag flag) {
     return Inventory::getInstance().getSystemFlag(flag);
 }
@@ -79,7 +83,18 @@ void Hud::layOut(const BaseScene& scene) {
         part->setPosition(scene.getScreenPosWithMargin(corner));
     }
     shovel_->setScale(BaseScene::getUiScale());
-    miniMenuPanel_->setLayout(garden_->isDual() ? MiniMenuPanel::Layout::Landscape : MiniMenuPanel::Layout::Portrait);
+    const bool isDual = Garden::isDual(scene.getScreenRect().size());
+    miniMenuPanel_->setLayout(isDual ? MiniMenuPanel::Layout::Landscape : MiniMenuPanel::Layout::Portrait);
+}
+
+PlantLayer::Bars Hud::getBars(const BaseScene& scene) const {
+    const float buttons = std::max(markerY(*foodPanel_, "null_buttons_top"), markerY(*mainMenu_, "null_buttons_top"));
+    return {
+        .top = markerY(*miniMenuPanel_, "null_bar_bottom"),
+        .bottom = std::max(buttons, markerY(*foodPanel_, "null_bar_top")),
+        .buttons = buttons,
+        .band = scene.getDrawableRect().y,
+    };
 }
 
 Rect Hud::getRoomBetweenBars(const Rect& drawable) const {

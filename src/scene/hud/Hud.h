@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "foundation/CreateFunc.h"
+#include "scene/plant/PlantLayer.h"
 
 class AnimationSpriteNode;
 class BaseScene;
@@ -30,8 +31,11 @@ public:
 
     /// Scales the parts and puts each in its corner of the scene.
     void layOut(const BaseScene& scene);
-    /// What the panels at the top and the bottom leave of `drawable`, in world points.
+    /// What the panels at the top and the bottom leave of `drawable`, in world points, as they show now.
     engine::Rect getRoomBetweenBars(const engine::Rect& drawable) const;
+    /// How far the bars of normal play reach into the scene, in world points, as their layouts mark it: whatever the
+    /// food, the items in use, the lists or the management show now, so that the garden keeps still.
+    PlantLayer::Bars getBars(const BaseScene& scene) const;
     /// Shows the panels of normal play, or the management's in their place. Hides the shovel.
     void showPartsFor(Management management);
     /// Rewrites the panels from the game's state; the scene calls it once a frame.

@@ -15,9 +15,11 @@ namespace {
 
 constexpr std::array Plants{Garden::OriginalPlant, Garden::SeasonalPlant};
 
-void fit(PlantLayer& layer, const Rect& area, PlantLayer::LayoutType type) {
-    layer.resizeLayer(area.size(), type);
+// The bars are measured on screen, so the layer stands in its place first.
+void fit(PlantLayer& layer, const Rect& area, PlantLayer::LayoutType type, const PlantLayer::Bars& bars) {
     layer.setPosition(area.origin());
+    layer.setBars(bars);
+    layer.resizeLayer(area.size(), type);
     layer.refreshEquipments();
 }
 
@@ -49,8 +51,9 @@ GameObject::Fungling& Garden::getFungling(Place place) const {
 
 // Layout
 
-void Garden::layOut(Size screen) {
+void Garden::layOut(Size screen, const PlantLayer::Bars& bars) {
     screen_ = screen;
+    bars_ = bars;
     if (isDual()) {
         setupPlantModeToDual();
     } else {
@@ -58,9 +61,20 @@ void Garden::layOut(Size screen) {
     }
 }
 
+void Garden::setBars(const PlantLayer::Bars& bars) {
+    bars_ = bars;
+    for (PlantLayer* layer : layers_) {
+        layer->setBars(bars);
+    }
+}
+
+float Garden::getGrownReach() const {
+    return layers_[OriginalPlant]->getGrownReach();
+}
+
 void Garden::setupPlantModeToSingle() {
     PlantLayer& shown = *layers_[getPrimaryPlantId()];
-    fit(shown, Rect::of({}, screen_), PlantLayer::LayoutType::Normal);
+    fit(shown, Rect::of({}, screen_), PlantLayer::LayoutType::Normal, bars_);
     shown.setVisible(true);
     layers_[getNextPlantId()]->setVisible(false);
 }
@@ -68,7 +82,8 @@ void Garden::setupPlantModeToSingle() {
 void Garden::setupPlantModeToDual() {
     const float half = screen_.width / 2;
     for (const int plant : Plants) {
-        fit(*layers_[plant], {half * static_cast<float>(plant), 0, half, screen_.height}, PlantLayer::LayoutType::Zoom);
+        fit(*layers_[plant], {half * static_cast<float>(plant), 0, half, screen_.height}, PlantLayer::LayoutType::Zoom,
+            bars_);
     }
     const bool hasSecondLog = Inventory::getInstance().getSystemFlag(SystemFlag::SecondLogAvailable);
     layers_[OriginalPlant]->setVisible(true);

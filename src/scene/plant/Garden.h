@@ -9,8 +9,8 @@
 #include "engine/scene/Node.h"
 #include "foundation/CreateFunc.h"
 #include "foundation/GameEnums.h"
+#include "scene/plant/PlantLayer.h"
 
-class PlantLayer;
 class PlantLogic;
 
 namespace GameObject {
@@ -43,9 +43,15 @@ public:
 
     // Layout
 
-    void layOut(engine::Size screen);
+    /// Keeps the logs, the boxes and the floors clear of the bars.
+    void layOut(engine::Size screen, const PlantLayer::Bars& bars);
+    /// Places the logs again where the bars have moved.
+    void setBars(const PlantLayer::Bars& bars);
     engine::Size getScreenSize() const { return screen_; }
-    bool isDual() const { return screen_.width >= screen_.height; }
+    bool isDual() const { return isDual(screen_); }
+    static bool isDual(engine::Size screen) { return screen.width >= screen.height; }
+    /// How far above its feet a tall kind reaches grown, in the log's units.
+    float getGrownReach() const;
     /// The plant that a portrait screen shows, and the other.
     static int getPrimaryPlantId();
     static int getNextPlantId() { return 1 - getPrimaryPlantId(); }
@@ -80,4 +86,5 @@ private:
     std::array<engine::RefPtr<PlantLayer>, GameEnums::PlantCount> layers_;
     Logs logs_;
     engine::Size screen_{640, 1136};  ///< until the first layOut(), a tall portrait screen at the design width
+    PlantLayer::Bars bars_{};
 };

@@ -49,29 +49,10 @@ constexpr float BackgroundSlideDivisor = 1.5f;
 constexpr float LightClearance = 190;
 constexpr float HumidifierClearance = 200;
 /// A root shorter than these rules were made for leaves the log, the box and the floor too little room between the
-/// scene's bars, which reach this far in, in UI points. In landscape the bottom bar's buttons stand lower than its
-/// reach: the box and the heater, whose bottoms are the floor's highest, clear them, and the rest of the floor keeps
-/// above the band at the screen's bottom.
-constexpr float PortraitBottomBar = 186;
-constexpr float PortraitTopBar = 151;
-constexpr float LandscapeBottomBar = 182;
-constexpr float LandscapeBottomButtons = 132;
-constexpr float LandscapeTopBar = 85;
-constexpr float LandscapeBottomBand = 17;
+/// scene's bars. In landscape the bottom bar's buttons stand lower than its reach: the box and the heater, whose
+/// bottoms are the floor's highest, clear them, and the rest of the floor keeps above the bottom of the room. The
+/// pieces keep this far from the bars, in UI points.
 constexpr float BarClearance = 4;
-/// Above the background's bottom edge, the lowest that its floor's pictures reach.
-constexpr float FloorBottom = 193;
-/// From the box's origin down to its lowest point.
-constexpr float BoxDepth = 8;
-/// Above the log's middle, most of the caps of its top row.
-constexpr float CanopyHeight = 205;
-/// The creatures stand on the log behind the box, so its back rim hides what of them is lower. A log no lower than
-/// this above the box's origin shows the faces of its bottom row over that rim.
-constexpr float FacesOverRim = 290;
-/// From the log's middle down to the bottom of its shadow.
-constexpr float LogDepth = 221;
-/// A log's middle at least this far above the background's bottom edge leaves the floor's prop beside its legs whole.
-constexpr float PropUnderWood = 561;
 /// The sky's pictures stay this far below the root's top.
 constexpr float OverheadClearance = 6;
 
@@ -193,25 +174,30 @@ void PlantLayer::setupBackground(std::uint32_t id) {
         background_->disableUpdating("overhead", AnimationSpriteNode::DirtyFlag::PositionY);
         overheadY_ = overhead->getPositionY();
     }
-    placeBackground();
     setupBox(id);
 }
 
 void PlantLayer::setupLight(std::uint32_t id) {
     replacePiece(light_, EquipmentType::Light, id, HangingZ);
-    placeLight();
+    if (isReady()) {
+        placeLight();
+    }
     // Another light has its bulb elsewhere.
     refreshEnvironmentEffects();
 }
 
 void PlantLayer::setupHumidifier(std::uint32_t id) {
     replacePiece(humidifier_, EquipmentType::Humidifier, id, HangingZ);
-    placeHumidifier();
+    if (isReady()) {
+        placeHumidifier();
+    }
 }
 
 void PlantLayer::setupHeater(std::uint32_t id) {
     replacePiece(heater_, EquipmentType::Heater, id, HeaterZ);
-    placeHeater();
+    if (isReady()) {
+        placeHeater();
+    }
 }
 
 void PlantLayer::setupBox(std::uint32_t id) {
@@ -219,12 +205,13 @@ void PlantLayer::setupBox(std::uint32_t id) {
     replacePiece(boxFront_, EquipmentType::Box, id, BoxFrontZ);
     hidePart(*boxRear_, "front");
     hidePart(*boxFront_, "back");
-    placeBox();
+    // The figures of the box, the background and the log place every piece.
+    layoutEquipments();
 }
 
 void PlantLayer::setupWood(std::uint32_t id) {
     replacePiece(wood_, EquipmentType::Wood, id, WoodZ);
-    placeWood();
+    layoutEquipments();
 }
 
 std::unique_ptr<IWoodNodeAdapter> PlantLayer::createWoodNode() {
@@ -258,12 +245,37 @@ void PlantLayer::resizeLayer(Size size, LayoutType type) {
     setClippingRegion(Rect::of({}, size));
 }
 
+void PlantLayer::setBars(const Bars& bars) {
+    if (bars_ == bars) {
+        return;
+    }
+    bars_ = bars;
+    if (isReady()) {
+        layoutEquipments();
+        refreshEnvironmentEffects();
+    }
+}
+
+bool PlantLayer::isReady() const {
+    return background_ && boxRear_ && wood_;
+}
+
+// Until the background, the box and the log are there, nothing can be placed.
 void PlantLayer::layoutEquipments() {
+    if (!isReady()) {
+        return;
+    }
     placeBackground();
     placeWood();
-    placeLight();
-    placeHumidifier();
-    placeHeater();
+    if (light_) {
+        placeLight();
+    }
+    if (humidifier_) {
+        placeHumidifier();
+    }
+    if (heater_) {
+        placeHeater();
+    }
     placeBox();
 }
 
@@ -312,42 +324,81 @@ Vec2 PlantLayer::originOf(const Node& node) const {
     return root_->convertToNodeSpace(node.convertToWorldSpace(node.getAnchorPointInPoints()));
 }
 
-PlantLayer::Placement PlantLayer::place(Size root, LayoutType type, float unitsPerPoint, float boxY) {
+PlantLayer::Figures PlantLayer::measure(AnimationSpriteNode& background, AnimationSpriteNode& box,
+                                        AnimationSpriteNode& wood) {
+    // Each marker's height in its layout, through the parts that hold it.
+    const auto y = [](AnimationSpriteNode& layout, const char* name) {
+        Vec2 point;
+        for (const Node* node = layout.part(name); node && node != &layout; node = node->getParent()) {
+            point = node->getNodeToParentTransform().apply(point);
+        }
+        return point.y;
+    };
+    return {
+        .boxY = y(background, "null_box"),
+        .floorBottom = y(background, "null_floor_bottom"),
+        .propUnderWood = y(background, "null_wood_over_prop"),
+        .boxDepth = -y(box, "null_bottom"),
+        .facesOverRim = y(box, "null_wood_over_rim"),
+        .canopyHeight = y(wood, "null_canopy"),
+        .logDepth = -y(wood, "null_shadow_bottom"),
+    };
+}
+
+float PlantLayer::getGrownReach(AnimationSpriteNode& wood) {
+    return wood.part("null_grown_top")->getPositionY();
+}
+
+float PlantLayer::getGrownReach() const {
+    return getGrownReach(*wood_);
+}
+
+PlantLayer::Placement PlantLayer::place(Size root, LayoutType type, const Room& room, const Figures& figures) {
     const float height = root.height;
     const float tallness = std::clamp((height - ShortHeight) / (TallHeight - ShortHeight), 0.f, 1.f);
     const float missingHeight = std::max(TallHeight - height, 0.f);
     const Placement roomy{height / 2 + TallWoodLift * tallness, -missingHeight / BackgroundSlideDivisor};
+    const auto& [boxY, floorBottom, propUnderWood, boxDepth, facesOverRim, canopyHeight, logDepth] = figures;
 
     // Where that puts the floor under the bottom bar, the floor rises, never so far as to bare the layer's bottom. The
     // log then shows its bottom row over the box and, in landscape, stands clear of the prop, but never so high that
     // its top row goes under the top bar. Where there is no room for all of it, the box leaves its place on the floor:
     // in landscape it stays above the buttons while the floor sinks back; in portrait it drops towards the bar.
     const bool isPortrait = type == LayoutType::Normal;
-    const float clearance = BarClearance * unitsPerPoint;
-    const float bottomBar = (isPortrait ? PortraitBottomBar : LandscapeBottomBar) * unitsPerPoint + clearance;
-    const float topBar = (isPortrait ? PortraitTopBar : LandscapeTopBar) * unitsPerPoint + clearance;
-    const float buttons = isPortrait ? bottomBar : LandscapeBottomButtons * unitsPerPoint + clearance;
-    const float lowestBox = buttons + BoxDepth;
-    const float floorBar = isPortrait ? bottomBar - FloorBottom : lowestBox - boxY;
+    const float bottomBar = room.bottom + room.clearance;
+    const float topBar = height - room.top + room.clearance;
+    const float buttons = isPortrait ? bottomBar : room.buttons + room.clearance;
+    const float lowestBox = buttons + boxDepth;
+    const float floorBar = isPortrait ? bottomBar - floorBottom : lowestBox - boxY;
     const float risenFloor = std::min(std::max(roomy.backgroundY, floorBar), 0.f);
 
     const float raisedBox = std::max(risenFloor + boxY, lowestBox);
-    const float woodOverBox = raisedBox + FacesOverRim;
-    const float woodOverProp = isPortrait ? 0 : risenFloor + PropUnderWood;
-    const float highestWood = height - topBar - CanopyHeight;
-    const float woodY = std::min(std::max({roomy.woodY, woodOverBox, woodOverProp, bottomBar + LogDepth}), highestWood);
+    const float woodOverBox = raisedBox + facesOverRim;
+    const float woodOverProp = isPortrait ? 0 : risenFloor + propUnderWood;
+    const float highestWood = height - topBar - canopyHeight;
+    const float woodY = std::min(std::max({roomy.woodY, woodOverBox, woodOverProp, bottomBar + logDepth}), highestWood);
 
-    const float bandFloor = LandscapeBottomBand * unitsPerPoint + clearance - FloorBottom;
+    const float bandFloor = room.band + room.clearance - floorBottom;
     const float backgroundY =
-        isPortrait ? risenFloor : std::max(std::min(risenFloor, woodY - PropUnderWood), std::min(bandFloor, 0.f));
+        isPortrait ? risenFloor : std::max(std::min(risenFloor, woodY - propUnderWood), std::min(bandFloor, 0.f));
     const float settledBox = raisedBox - std::clamp(woodOverBox - woodY, 0.f, raisedBox - lowestBox);
     return {woodY, backgroundY, settledBox - (backgroundY + boxY)};
 }
 
-PlantLayer::Placement PlantLayer::getPlacement() const {
+PlantLayer::Room PlantLayer::getRoom() const {
     const float unitsPerPoint = BaseScene::getUiScale() / root_->getScale();
-    const float boxY = originOf(*background_->part("null_box")).y - background_->getPositionY();
-    return place(root_->getContentSize(), layoutType_, unitsPerPoint, boxY);
+    const Room none{root_->getContentSize().height, 0, 0, 0, BarClearance * unitsPerPoint};
+    if (!bars_) {
+        return none;
+    }
+    // As the root's scale stands to the UI scale, so that a bar at whole UI points gives the same units.
+    const Affine toWorld = root_->getNodeToWorldTransform();
+    const auto y = [&](float worldY) { return (worldY - toWorld.ty) * (1 / toWorld.d); };
+    return {y(bars_->top), y(bars_->bottom), y(bars_->buttons), y(bars_->band), none.clearance};
+}
+
+PlantLayer::Placement PlantLayer::getPlacement() const {
+    return place(root_->getContentSize(), layoutType_, getRoom(), measure(*background_, *boxRear_, *wood_));
 }
 
 float PlantLayer::getWoodY() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/ClippingRectangleNode.h"
 #include "foundation/CreateFunc.h"
@@ -33,9 +34,43 @@ public:
 
         bool operator==(const Placement&) const = default;
     };
-    /// For a root of this design size, in which one UI point of the scene's bars measures `unitsPerPoint`, and a box
-    /// that stands so high above the background's bottom edge.
-    static Placement place(engine::Size root, LayoutType type, float unitsPerPoint, float boxY);
+    /// What the garden's pictures reach, in design units, as the markers of their layouts say (docs/content.md).
+    struct Figures {
+        float boxY;           ///< the box's place on the floor above the background's bottom edge: `null_box`
+        float floorBottom;    ///< the lowest of the floor's pictures, above that edge: `null_floor_bottom`
+        float propUnderWood;  ///< a log's middle this high above that edge leaves the prop whole: `null_wood_over_prop`
+        float boxDepth;       ///< from the box's origin down to its lowest point: the box's `null_bottom`
+        float facesOverRim;   ///< a log this high above the box's origin shows its bottom row's faces:
+                              ///< `null_wood_over_rim`
+        float canopyHeight;   ///< above the log's middle, most of the caps of its top row: the log's `null_canopy`
+        float logDepth;  ///< from the log's middle down to the bottom of its shadow: the log's `null_shadow_bottom`
+    };
+    /// Reads them from a background, a box and a log.
+    static Figures measure(AnimationSpriteNode& background, AnimationSpriteNode& box, AnimationSpriteNode& wood);
+    /// How far above its feet a tall kind reaches grown, in the log's units: the log's `null_grown_top`.
+    static float getGrownReach(AnimationSpriteNode& wood);
+
+    /// Where the scene's bars stand, in world points, as the Hud tells: the lowest of the top bar, the highest of the
+    /// bottom bar, the highest of the bottom bar's buttons, and the bottom of the room, above the banner's band and the
+    /// safe inset.
+    struct Bars {
+        float top;
+        float bottom;
+        float buttons;
+        float band;
+
+        bool operator==(const Bars&) const = default;
+    };
+    /// The same in a root, in its units from its bottom edge, and how far the pieces keep from the bars.
+    struct Room {
+        float top;
+        float bottom;
+        float buttons;
+        float band;
+        float clearance;
+    };
+    /// For a root of this design size with such room between the bars.
+    static Placement place(engine::Size root, LayoutType type, const Room& room, const Figures& figures);
 
     ~PlantLayer() override;
     bool init(int plantIndex, engine::Size size, LayoutType type);
@@ -47,8 +82,11 @@ public:
 
     const std::shared_ptr<PlantLogic>& getPlantLogic() const { return log_; }
 
-    /// Follow it with refreshEquipments().
+    /// Follow it with refreshEquipments(). Place the layer first: the bars are measured on screen.
     void resizeLayer(engine::Size size, LayoutType type);
+    /// Places the pieces again where the bars have moved.
+    void setBars(const Bars& bars);
+    float getGrownReach() const;
     /// Builds every piece anew.
     void refreshEquipments();
 
@@ -76,6 +114,8 @@ private:
     void refreshEnvironmentEffects();
     void replacePiece(Piece& piece, EquipmentNodeFactory::EquipmentType type, std::uint32_t id, int zOrder);
 
+    /// The background, the box and the log are there, whose figures place every piece.
+    bool isReady() const;
     void layoutEquipments();
     void placeBackground();
     /// Lowers the sky with its scenery, behind the floor, so far as keeps the sky's own pictures, such as a moon, below
@@ -90,6 +130,7 @@ private:
     // In the root's space.
     engine::Vec2 originOf(const engine::Node& node) const;
     Placement getPlacement() const;
+    Room getRoom() const;
     float getWoodY() const;
     /// The height from which the light and the humidifier are measured.
     float getHangingY() const;
@@ -97,6 +138,7 @@ private:
     float getSideInset() const;
 
     LayoutType layoutType_ = LayoutType::Normal;
+    std::optional<Bars> bars_;  ///< none until the scene has laid out its bars
     std::shared_ptr<PlantLogic> log_;
     engine::RefPtr<engine::Node> root_;  ///< its size is the design size, and its scale fits that to the layer
     Piece background_;

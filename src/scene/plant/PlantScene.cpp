@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "animation/AnimationSpriteNode.h"
 #include "animation/effects/AnimationEffect.h"
 #include "engine/actions/Action.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/FindNode.h"
 #include "foundation/analytics/AnalyticsUtils.h"
 #include "foundation/events/AnimationEvent.h"
 #include "foundation/events/EventQueue.h"
@@ -38,8 +40,6 @@ namespace {
 enum ZOrder { GardenZ = 500, HudZ = 1000, PlantTitleZ = 1199, CurtainZ = 1200 };
 
 constexpr float CurtainFadeSeconds = 0.2f;
-/// How far above its resting place, in UI points, the title's plate starts as it comes in.
-constexpr float PlantTitleEntryRise = 50;
 constexpr float PlantTitleClearance = 4;
 /// Tall kinds reach this far, in UI points, over what the top row is counted to reach.
 constexpr float PlantTitleCapsClearance = 10;
@@ -227,8 +227,10 @@ void PlantScene::layoutUi() {
     getCurrentModeEntry().layoutUi();
 }
 
+// The garden keeps clear of the bars, which stand where the Hud lays them out.
 void PlantScene::layOutGarden() {
-    garden_->layOut(getScreenRect().size());
+    hud_->layOut(*this);
+    garden_->layOut(getScreenRect().size(), hud_->getBars(*this));
     if (garden_->isDual()) {
         removePlantTitle();
     }
@@ -239,19 +241,18 @@ Rect PlantScene::getRoomRect() const {
 }
 
 float PlantScene::getPlayTop() const {
-    // Above the feet, in the log's points; the same for a bare slot, so that nothing moves as the log fills.
-    constexpr float GrownReach = 100;
     float top = BaseScene::getPlayTop();
     if (!garden_) {
         return top;
     }
+    const float grownReach = garden_->getGrownReach();
     for (const int plant : garden_->getPlantsInLayout()) {
         for (int slot = 0; slot < PlantLogic::SlotCount; ++slot) {
             const auto& adapter =
                 dynamic_cast<const FunglingNodeAdapter&>(garden_->getFungling({plant, slot}).getAdapter());
             const Node* feet = adapter.getRootNode();
             if (feet && feet->getParent() && feet->getParent()->isVisibleInTree()) {
-                top = std::max(top, feet->convertToWorldSpace({0, GrownReach}).y);
+                top = std::max(top, feet->convertToWorldSpace({0, grownReach}).y);
             }
         }
     }
@@ -270,6 +271,7 @@ void PlantScene::refreshBanner() {
     // A dialog that hides the banner for a while leaves the panels where they are.
     if (hud_ && !isForceBannerOff()) {
         hud_->layOut(*this);
+        garden_->setBars(hud_->getBars(*this));
     }
 }
 
@@ -310,7 +312,11 @@ void PlantScene::showPlantTitle(int plant) {
 // reaches up to the bar, and the plate stands on the floor at the bottom of the room between the bars instead.
 void PlantScene::keepPlantTitleOffLog() {
     const float points = getUiScale();
-    const float restingBottom = plantTitle_->getCascadeBoundingBox().y - PlantTitleEntryRise * points;
+    // The plate comes in from above the place where it rests, `null_sign_rest`.
+    const auto* layout = findNode<AnimationSpriteNode>(*plantTitle_, [](const AnimationSpriteNode&) { return true; });
+    const float rise = layout->getNodeByName("sign")->convertToWorldSpace({}).y -
+                       layout->getNodeByName("null_sign_rest")->convertToWorldSpace({}).y;
+    const float restingBottom = plantTitle_->getCascadeBoundingBox().y - rise;
     if (restingBottom >= getPlayTop() + PlantTitleCapsClearance * points) {
         return;
     }

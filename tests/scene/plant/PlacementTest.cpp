@@ -2,79 +2,160 @@
 
 #include <gmock/gmock.h>
 
+#include "animation/AnimationSpriteNode.h"
 #include "scene/plant/PlantLayer.h"
+#include "support/TestAnimations.h"
+#include "support/TestGame.h"
 
 using engine::Size;
 using LayoutType = PlantLayer::LayoutType;
 
 namespace {
 
-// What the log's and the floor's pictures reach, in design units: the box of the first garden stands 256 above the
-// background's bottom edge and reaches 8 below that, the log's top row 205 above its middle and its shadow 221 below,
-// the floor's lowest pictures 193 above the background's bottom edge.
-constexpr float BoxY = 256;
-constexpr float BoxDepth = 8;
-constexpr float Canopy = 205;
-constexpr float Shadow = 221;
-constexpr float FloorBottom = 193;
+/// A garden's pictures as the first garden's layouts mark them (content/layouts/garden/), read as the game reads them.
+struct Pictures {
+    Pictures() {
+        writeAnimation(game, "background.bin",
+                       {{{"root"},
+                         {"null_box", "", "x: 392, y: 256"},
+                         {"null_floor_bottom", "", "x: 400, y: 193"},
+                         {"null_wood_over_prop", "", "x: 158, y: 561"}}});
+        writeAnimation(game, "box.bin",
+                       {{{"root"}, {"null_bottom", "", "y: -8"}, {"null_wood_over_rim", "", "y: 290"}}});
+        writeAnimation(game, "wood.bin",
+                       {{{"root"}, {"null_canopy", "", "y: 205"}, {"null_shadow_bottom", "", "y: -221"}}});
+        figures =
+            PlantLayer::measure(*AnimationSpriteNode::create("background.bin"), *AnimationSpriteNode::create("box.bin"),
+                                *AnimationSpriteNode::create("wood.bin"));
+    }
+
+    TestGame game;
+    PlantLayer::Figures figures{};
+};
+
+/// The scene's bars as the Hud's layouts mark them, in UI points: the bottom of the top bar's buttons below the top of
+/// the margin, the top of the bottom bar's buttons and of what stands over them, an empty food's glow, above its
+/// bottom.
+constexpr float PortraitTopBar = 144;
+constexpr float LandscapeTopBar = 79;
+constexpr float BottomButtons = 100;
+constexpr float BottomBar = 158.8f;
+/// In screen points: the scene's margin, and the banner's band.
+constexpr float Margin = 8;
+constexpr float Banner = 24;
 
 /// A screen's garden: the root of the one log of a portrait screen, or of either half of a landscape one, with what
-/// the scene's bars and the landscape bottom buttons leave of it, as measured on screen in UI points.
+/// the scene's bars leave of it, and a safe area of so many points in from its top and bottom edges.
 struct Shape {
     Size screen;
+    float safeTop = 0;
+    float safeBottom = 0;
 
     bool isPortrait() const { return screen.width < screen.height; }
     LayoutType type() const { return isPortrait() ? LayoutType::Normal : LayoutType::Zoom; }
     float layerWidth() const { return isPortrait() ? screen.width : screen.width / 2; }
     float rootScale() const { return layerWidth() / (isPortrait() ? 640.f : 800.f); }
     Size root() const { return {isPortrait() ? 640.f : 800.f, screen.height / rootScale()}; }
-    float unitsPerPoint() const {
-        const float uiScale = isPortrait() ? screen.width / 640 : screen.height / 768;
-        return uiScale / rootScale();
-    }
-    float topBar() const { return (isPortrait() ? 151.f : 85.f) * unitsPerPoint(); }
-    float bottomBar() const { return (isPortrait() ? 186.f : 182.f) * unitsPerPoint(); }
-    float bottomButtons() const { return (isPortrait() ? 186.f : 132.f) * unitsPerPoint(); }
-    float bottomBand() const { return (isPortrait() ? 186.f : 17.f) * unitsPerPoint(); }
+    float uiScale() const { return isPortrait() ? screen.width / 640 : (screen.height - safeTop - safeBottom) / 768; }
+    float unitsPerPoint() const { return uiScale() / rootScale(); }
 
-    PlantLayer::Placement place() const { return PlantLayer::place(root(), type(), unitsPerPoint(), BoxY); }
+    /// From the root's bottom, in its units.
+    PlantLayer::Room room() const {
+        const float band = safeBottom + Banner;
+        const float bottom = band + Margin;
+        const float top = screen.height - safeTop - Margin;
+        return {
+            .top = (top - (isPortrait() ? PortraitTopBar : LandscapeTopBar) * uiScale()) / rootScale(),
+            .bottom = (bottom + BottomBar * uiScale()) / rootScale(),
+            .buttons = (bottom + BottomButtons * uiScale()) / rootScale(),
+            .band = band / rootScale(),
+            .clearance = 4 * unitsPerPoint(),
+        };
+    }
+
+    PlantLayer::Placement place(const PlantLayer::Figures& figures) const {
+        return PlantLayer::place(root(), type(), room(), figures);
+    }
 };
 
 std::vector<Shape> shapesOfTheRange() {
     std::vector<Shape> shapes;
     for (float longToShort = 4.f / 3; longToShort <= 21.f / 9 + 0.001f; longToShort += 0.025f) {
-        shapes.push_back({{1080, std::round(1080 * longToShort)}});
-        shapes.push_back({{std::round(1080 * longToShort), 1080}});
+        for (const float safeTop : {0.f, 80.f}) {
+            for (const float safeBottom : {0.f, 40.f}) {
+                shapes.push_back({{1080, std::round(1080 * longToShort)}, safeTop, safeBottom});
+                // Turned, a phone's camera stands at a side, but a tablet's gesture bar may stay at the bottom.
+                if (safeTop == 0) {
+                    shapes.push_back({{std::round(1080 * longToShort), 1080}, 0, safeBottom});
+                }
+            }
+        }
     }
     return shapes;
 }
 
+TEST(PlacementTest, readsTheFiguresFromTheMarkersOfThePictures) {
+    const Pictures pictures;
+    const PlantLayer::Figures& figures = pictures.figures;
+    EXPECT_FLOAT_EQ(figures.boxY, 256);
+    EXPECT_FLOAT_EQ(figures.floorBottom, 193);
+    EXPECT_FLOAT_EQ(figures.propUnderWood, 561);
+    EXPECT_FLOAT_EQ(figures.boxDepth, 8);
+    EXPECT_FLOAT_EQ(figures.facesOverRim, 290);
+    EXPECT_FLOAT_EQ(figures.canopyHeight, 205);
+    EXPECT_FLOAT_EQ(figures.logDepth, 221);
+}
+
 TEST(PlacementTest, keepsTheLogTheBoxAndTheFloorWholeBetweenTheBarsOverTheWholeRange) {
+    const Pictures pictures;
+    const PlantLayer::Figures& figures = pictures.figures;
     for (const Shape& shape : shapesOfTheRange()) {
-        SCOPED_TRACE(testing::Message() << shape.screen.width << "x" << shape.screen.height);
-        const PlantLayer::Placement placed = shape.place();
-        const float height = shape.root().height;
-        const float boxBottom = placed.backgroundY + BoxY + placed.boxLift - BoxDepth;
+        SCOPED_TRACE(testing::Message() << shape.screen.width << "x" << shape.screen.height << " safe " << shape.safeTop
+                                        << "," << shape.safeBottom);
+        const PlantLayer::Placement placed = shape.place(figures);
+        const PlantLayer::Room room = shape.room();
+        const float boxBottom = placed.backgroundY + figures.boxY + placed.boxLift - figures.boxDepth;
 
         EXPECT_LE(placed.backgroundY, 0) << "the layer's bottom shows bare";
-        EXPECT_LE(placed.woodY + Canopy, height - shape.topBar()) << "the top row is under the top bar";
-        EXPECT_GE(placed.woodY - Shadow, shape.bottomBar()) << "the log's shadow is under the bottom bar";
-        EXPECT_GE(boxBottom, shape.bottomButtons()) << "the box is under the bottom buttons";
-        EXPECT_GE(placed.backgroundY + FloorBottom, shape.bottomBand()) << "the floor is under the bottom bar";
+        EXPECT_LE(placed.woodY + figures.canopyHeight, room.top) << "the top row is under the top bar";
+        EXPECT_GE(placed.woodY - figures.logDepth, room.bottom) << "the log's shadow is under the bottom bar";
+        EXPECT_GE(boxBottom, shape.isPortrait() ? room.bottom : room.buttons) << "the box is under the bottom buttons";
+        // Only a floor that stands as high as it can without baring the layer's bottom may reach under it.
+        if (placed.backgroundY < 0) {
+            EXPECT_GE(placed.backgroundY + figures.floorBottom, shape.isPortrait() ? room.bottom : room.band)
+                << "the floor is under the bottom bar";
+        }
     }
 }
 
 // Where the old rules already fitted, they stand: the log above the middle by the root's tallness, the background
-// sliding down by two thirds of the height that the root lacks.
+// sliding down by two thirds of the height that the root lacks. 1620x1080 has a tallness of about 0.6 and lets the
+// background drop about 46 units, so that a change to the slide or the lift fails there.
 TEST(PlacementTest, keepsWhatTheRulesGaveWhereTheGardenFitted) {
-    for (const Size screen : {Size{640, 1136}, Size{1080, 2400}, Size{1080, 2520}, Size{1024, 768}}) {
+    const Pictures pictures;
+    for (const Size screen : {Size{640, 1136}, Size{1080, 2400}, Size{1080, 2520}, Size{1024, 768}, Size{1620, 1080}}) {
         const Shape shape{screen};
         const float height = shape.root().height;
         const float tallness = std::clamp((height - 960) / (1136 - 960), 0.f, 1.f);
-        EXPECT_EQ(shape.place(),
+        EXPECT_EQ(shape.place(pictures.figures),
                   (PlantLayer::Placement{height / 2 + 80 * tallness, -std::max(1136 - height, 0.f) / 1.5f}))
             << screen.width << "x" << screen.height;
     }
+    const Shape between{{1620, 1080}};
+    EXPECT_GT(between.root().height, 960);
+    EXPECT_LT(between.root().height, 1136);
+    EXPECT_NEAR((1136 - between.root().height) / 1.5f, 46, 0.5);
+}
+
+// An inset or a banner's band moves the log, the box and the floor with the bars.
+TEST(PlacementTest, movesTheGardenWithTheBarsOnAShortScreen) {
+    const Pictures pictures;
+    const Shape frame{{2400, 1080}};
+    const Shape inset{{2400, 1080}, 0, 63};
+    const PlantLayer::Placement atFrame = frame.place(pictures.figures);
+    const PlantLayer::Placement atInset = inset.place(pictures.figures);
+    EXPECT_GT(atInset.backgroundY + pictures.figures.boxY + atInset.boxLift,
+              atFrame.backgroundY + pictures.figures.boxY + atFrame.boxLift);
 }
 
 }  // namespace
