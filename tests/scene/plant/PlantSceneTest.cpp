@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "app/GameApplication.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Director.h"
 #include "foundation/events/EventQueue.h"
 #include "rules/inventory/Inventory.h"
 #include "rules/log/PlantLogic.h"
@@ -103,6 +105,22 @@ TEST_F(PlantSceneTest, ASeasonalKindCountsWhenEitherEndOfASwapBringsItToTheFirst
         EXPECT_EQ(statistics.getNumberOfReplantingsToOrigin(), broughtHome);
     }
     EXPECT_EQ(statistics.getNumberOfReplantings(), 4);
+}
+
+TEST_F(PlantSceneTest, TheSceneLaysItselfOutAgainWhenOnlyItsSafeAreaChangesEvenDuringAFade) {
+    const engine::Rect before = scene->getRoomRect();
+    GameApplication::changeSafeInsets({136, 0, 63, 0});
+    const engine::Rect after = scene->getRoomRect();
+    EXPECT_EQ(after.top(), before.top() - 136);
+    EXPECT_EQ(after.y, before.y + 63);
+
+    // A scene that comes in through a fade hears of no change until the fade is over.
+    PlantScene* next = PlantScene::createScene();
+    engine::Director::getInstance().replaceScene(next, 0.4f);
+    stage.frames(2);
+    GameApplication::changeSafeInsets({});
+    stage.wait(0.5f);
+    EXPECT_EQ(next->getRoomRect(), before);
 }
 
 TEST(ConsumableItemIcon, TheUnitChangesJustAboveAMinuteAndAnHour) {
