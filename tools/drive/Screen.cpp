@@ -183,11 +183,25 @@ Node* Screen::findPart(const std::string& name, const Node* within) const {
         }
         return false;
     };
-    const auto found = std::ranges::find_if(visible_, [&](const Node* node) {
+    const auto matches = [&](const Node* node) {
         return (AnimationSpriteNode::findPartName(*node) == name || classOf(*node) == name) &&
                visibleAreaOf(*node).contains(centerOf(*node)) && isWithin(node);
-    });
-    return found == visible_.end() ? nullptr : *found;
+    };
+    // Where a carousel shows its neighbours' edges, the part in full view is the one meant.
+    const auto isWhole = [](const Node* node) {
+        const Rect box = node->getWorldBoundingBox();
+        return box.intersection(visibleAreaOf(*node)).size() == box.size();
+    };
+    Node* partly = nullptr;
+    for (Node* node : visible_) {
+        if (matches(node)) {
+            if (isWhole(node)) {
+                return node;
+            }
+            partly = partly ? partly : node;
+        }
+    }
+    return partly;
 }
 
 std::string Screen::toJson() const {
