@@ -35,6 +35,8 @@ constexpr const char* RoomSignName = "room_sign";
 constexpr float SignMargin = 8;
 
 constexpr int BottomBarZOrder = 1000;
+/// The landscape bar spans a screen of 4:3.
+constexpr float LandscapeBarWidth = BaseScene::LandscapeDesignHeight * 4 / 3;
 constexpr float CounterFontSize = 30;
 
 Inventory& inventory() {
@@ -219,7 +221,9 @@ void MuseumScene::setupBottomBar() {
 void MuseumScene::placeBottomBar() {
     bottomBar_->setPosition(getScreenPosWithMargin(ScreenPos::BottomCenter));
     bottomBar_->setAnimation(isLandscape() ? "landscape" : "portrait");
-    bottomBar_->setScale(getUiScale());
+    // Where the insets at the sides leave less than the 4:3 that it is drawn for, the bar shrinks to the width.
+    const float widthScale = isLandscape() ? getScreenSafeRect().width / LandscapeBarWidth : getUiScale();
+    bottomBar_->setScale(std::min(getUiScale(), widthScale));
 }
 
 void MuseumScene::total_label_update(int revealed, int total) {
