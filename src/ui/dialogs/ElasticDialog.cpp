@@ -41,6 +41,7 @@ bool ElasticDialog::init(const Files& files, CloseCallback onClose, bool instant
     downArrow_ = AnimationSpriteNodeUtils::getNodeOrDummyNodeByName(bottomNode_, "arrow_down");
     setUpArrowVisible(false);
     setDownArrowVisible(false);
+    fitToWidth();
     stretchToScreen();
     layOutParts();
     return true;
@@ -59,6 +60,15 @@ bool ElasticDialog::loadParts(const Files& files) {
     getUiTable()->registerUi(bottomNode_, true);
     getUiTable()->registerUi(topNode_, true);
     return backNode_ && centerNode_ && bottomNode_ && topNode_;
+}
+
+void ElasticDialog::fitToWidth() {
+    // Turned, a window is drawn for a screen of 4:3; where the insets at the sides leave less, it shrinks to the width.
+    const BaseScene* scene = BaseScene::getRunning();
+    const float width = centerNode_->getCascadeBoundingBox().width;
+    if (const float room = scene ? scene->getScreenRectWithMargin().width : 0; width > room && room > 0) {
+        getContentsNode()->setScale(getContentsNode()->getScale() * room / width);
+    }
 }
 
 void ElasticDialog::stretchToScreen() {

@@ -56,6 +56,7 @@ protected:
 
 private:
     bool loadParts(const Files& files);
+    void fitToWidth();
     void stretchToScreen();
     void layOutParts();
     engine::Vec2 locate(const engine::Node& marker) const;
