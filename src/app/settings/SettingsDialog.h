@@ -25,6 +25,7 @@ public:
     void update(float dt) override;
 
 protected:
+    bool fitsToWidth() const override { return true; }
     void leave() override;
     bool uiTapped(const std::string& name) override;
 

@@ -63,9 +63,8 @@ bool ElasticDialog::loadParts(const Files& files) {
 }
 
 void ElasticDialog::fitToWidth() {
-    // Turned, a window is drawn for a screen of 4:3; where the insets at the sides leave less, it shrinks to the width.
     const BaseScene* scene = BaseScene::getRunning();
-    const float width = centerNode_->getCascadeBoundingBox().width;
+    const float width = fitsToWidth() ? centerNode_->getCascadeBoundingBox().width : 0;
     if (const float room = scene ? scene->getScreenRectWithMargin().width : 0; width > room && room > 0) {
         getContentsNode()->setScale(getContentsNode()->getScale() * room / width);
     }
