@@ -189,7 +189,8 @@ void TitleScene::setupStartPlate() {
     startPlate_ = addLayout(isLandscape() ? "gr/anim/title/title_start_w.bin" : "gr/anim/title/title_start.bin",
                             StartPlateZOrder);
     startPlate_->setScale(getUiScale());
-    startPlate_->setPosition(getFullScreenCenter());
+    // Under the logo, in the middle of what the insets at the sides leave.
+    startPlate_->setPosition({getScreenPos(ScreenPos::Center).x, getFullScreenCenter().y});
     const Node* plate = startPlate_->getNodeByNameRecursive(StartPlateName);
     if (!plate) {
         return;
