@@ -25,7 +25,6 @@ public:
     void update(float dt) override;
 
 protected:
-    bool fitsToWidth() const override { return true; }
     void leave() override;
     bool uiTapped(const std::string& name) override;
 

@@ -64,7 +64,7 @@ bool ElasticDialog::loadParts(const Files& files) {
 
 void ElasticDialog::fitToWidth() {
     const BaseScene* scene = BaseScene::getRunning();
-    const float width = fitsToWidth() ? centerNode_->getCascadeBoundingBox().width : 0;
+    const float width = centerNode_->getSize().width * getContentsNode()->getScale();
     if (const float room = scene ? scene->getScreenRectWithMargin().width : 0; width > room && room > 0) {
         getContentsNode()->setScale(getContentsNode()->getScale() * room / width);
     }

@@ -49,10 +49,6 @@ public:
     static MultiColumnTableView* createList(ModTableViewDataSource* dataSource, ModTableViewDelegate* delegate);
 
 protected:
-    /// Whether the window shrinks to the margin rectangle's width where that is narrower than its centre, which then
-    /// holds nothing but the frame's sides. Turned, windows are drawn for a screen of 4:3, and the insets at the sides
-    /// of a 4:3 tablet leave less.
-    virtual bool fitsToWidth() const { return false; }
     void enter() override;
     bool hasEntered() override;
     void leave() override;
@@ -60,6 +56,9 @@ protected:
 
 private:
     bool loadParts(const Files& files);
+    /// Shrinks the window to the margin rectangle's width where that is narrower than its centre, whose size is what
+    /// must stay on screen: a window may draw beyond it, as the quests' beams do. Turned, windows are drawn for a
+    /// screen of 4:3, and the insets at the sides of a turned phone or tablet may leave less.
     void fitToWidth();
     void stretchToScreen();
     void layOutParts();

@@ -15,7 +15,8 @@ void SideBlinds::attachTo(Node& contents) {
                                      std::pair(BlindRightAnimPath, BaseScene::getFullScreenCenterSafeRight())}) {
         AnimationSpriteNode* blind = AnimationSpriteNode::createOrEmpty(path);
         blind->setPosition(contents.convertToNodeSpace(edge));
-        blind->setScale(BaseScene::getUiScaleWithoutSafeRect() / BaseScene::getUiScale());
+        // As large as at the scale of the whole screen, whatever the window's own.
+        blind->setScale(BaseScene::getUiScaleWithoutSafeRect() / contents.getScale());
         contents.addChild(blind);
         blinds_.emplace_back(blind);
     }
