@@ -112,12 +112,21 @@ void RewardPanelDialog::fitPages(const Rect& list) {
     if (const Node* newsTop = getBottomNode()->getNodeByName(NewsTopMarkerName)) {
         bottom = std::max(bottom, getContentsNode()->convertToNodeSpace(newsTop->convertToWorldSpace({})).y);
     }
-    const float top = list.top() - HeaderGap;
-    const float scale = boardHeight_ > 0 ? std::min(1.f, (top - bottom) / boardHeight_) : 1;
-    const float half = boardHeight_ * scale / 2;
-    const float middle = std::clamp(list.center().y, std::min(bottom + half, top - half), top - half);
-    listView_->setScale(scale);
-    listView_->setPosition({list.width / 2, middle - list.y});
+    const float least = getLeastShrink(getContentsNode()->getScale());
+    const CardPlace place = placeCard(boardHeight_, bottom, list.top() - HeaderGap, list.center().y, least);
+    listView_->setScale(place.scale);
+    listView_->setPosition({list.width / 2, place.middle - list.y});
+}
+
+RewardPanelDialog::CardPlace RewardPanelDialog::placeCard(float height, float bottom, float top, float middle,
+                                                          float least) {
+    if (height <= 0) {
+        return {1, middle};
+    }
+    // Where the plate rises to the header there is no room at all; the card keeps a size that a finger can use.
+    const float scale = std::clamp((top - bottom) / height, least, 1.f);
+    const float half = height * scale / 2;
+    return {scale, std::clamp(middle, std::min(bottom + half, top - half), top - half)};
 }
 
 void RewardPanelDialog::updateNextRewardDisplay() {

@@ -19,6 +19,15 @@ public:
     bool init(const RewardPanelManager::Logs& plantLogics, CloseCallback onClose);
     bool init(int panelId, const RewardPanelManager::Logs& plantLogics, CloseCallback onClose);
 
+    /// Where a card stands in the list: its scale, and the height of its middle.
+    struct CardPlace {
+        float scale = 1;
+        float middle = 0;
+    };
+    /// A card `height` high between `bottom` and `top`: as large as drawn and nearest `middle` where it fits, and else
+    /// smaller, but never below `least`; then its top stays under `top`.
+    static CardPlace placeCard(float height, float bottom, float top, float middle, float least);
+
     void update(float dt) override;
     /// Does nothing while a page is animating.
     void closeDialog(int result) override;

@@ -183,7 +183,11 @@ DialogBase::Band DialogBase::getBand(const BaseScene& scene) const {
             .outer = scene.getDrawableRect(),
             .gap = BandGap * BaseScene::getUiScale(),
             .kept = Band::Edge::Bottom,
-            .leastShrink = std::clamp(LeastWindowScale / BaseScene::getUiScale(), LeastWindowShrink, 1.f)};
+            .leastShrink = getLeastShrink(BaseScene::getUiScale())};
+}
+
+float DialogBase::getLeastShrink(float scale) {
+    return std::clamp(LeastWindowScale / scale, LeastWindowShrink, 1.f);
 }
 
 Rect DialogBase::getRoom(const BaseScene& scene) const {

@@ -25,6 +25,10 @@ public:
     static constexpr int ResultCancel = 0;  ///< also the back key's
     static constexpr int ResultOk = 1;
 
+    /// The least share of `scale` to which a window, or what a window holds, may shrink: as far as keeps the kit's
+    /// buttons of 80 points at least 72 points high on screen, and never below three quarters.
+    static float getLeastShrink(float scale);
+
     DialogBase();
 
     /// Every subclass calls this first. `onClose` may be empty.
