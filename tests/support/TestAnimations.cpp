@@ -66,9 +66,8 @@ void writeAnimation(TestGame& game, const std::string& path, const TestAnimation
     }
     game.set(path, "AnimationFile.fbs",
              fmt::format("{{nodeTree: {{nodes: [{}]}}, nodeNames: [{}], animations: [{}], strings: {}, textureData: {},"
-                         "boundingBox: {{x: -16, y: -16, width: 32, height: 32}},"
-                         "exportedCells: [{{id: 100, cell: 0}}, {{id: 101, cell: 1}}]}}",
-                         nodes, names, animations, file.strings, TextureData));
+                         "boundingBox: {{{}}}, exportedCells: [{{id: 100, cell: 0}}, {{id: 101, cell: 1}}]}}",
+                         nodes, names, animations, file.strings, TextureData, file.boundingBox));
     writeAtlas(game, directoryOf(path));
     AnimationAsset::clearCache();
 }

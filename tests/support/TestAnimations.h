@@ -24,6 +24,7 @@ struct TestAnimationFile {
     std::vector<TestPart> parts;
     std::vector<TestAnimation> animations = {{"normal"}};
     std::vector<std::string> strings;
+    std::string boundingBox = "x: -16, y: -16, width: 32, height: 32";  ///< what getSize() reports
 };
 
 /// Writes the file and, beside it, "atlas.png" of 64 by 32 points, red on the left and green on the right. Cell 0

@@ -7,8 +7,10 @@
 #include "support/TestAnimations.h"
 #include "support/TestGame.h"
 #include "ui/dialogs/AnimatedDialog.h"
+#include "ui/dialogs/ElasticDialog.h"
 #include "ui/dialogs/Finger.h"
 #include "ui/dialogs/PageViewDialog.h"
+#include "ui/dialogs/SideBlinds.h"
 #include "ui/dialogs/TabDialog.h"
 #include "ui/messages/DialogFactory.h"
 #include "ui/scene/BaseScene.h"
@@ -276,6 +278,86 @@ TEST_F(Paging, ABusyPageHoldsTheCarouselAndTheDialog) {
     stage.input.keyPressed(KeyCode::Back);
     stage.wait(0.3f);
     EXPECT_FALSE(isAnythingOpen());
+}
+
+/// A full-height window whose top and bottom are 1000 points wide, with the blinds of a list that spans the screen.
+struct Blinded : ElasticDialog {
+    bool init() {
+        if (!ElasticDialog::init({"top.bin", "middle.bin", "bottom.bin", "middle.bin"}, {})) {
+            return false;
+        }
+        blinds.attachTo(*getContentsNode());
+        return true;
+    }
+
+    SideBlinds blinds;
+};
+
+TEST_F(Windows, AFullHeightWindowKeepsToTheSafeAreaAndItsBlindsCoverExactlyTheStripsBesideIt) {
+    const std::vector<TestAnimation> animations = {{"enter", 4}, {"leave", 4}, {"normal"}};
+    const std::string wide = "cell: 0, scaleX: 31.25";
+    const std::string bounds = "x: -500, y: -16, width: 1000, height: 32";
+    writeAnimation(game, "top.bin",
+                   {{{"root"},
+                     {"null_top", "", "y: 100"},
+                     {"null_contents_top_right", "", "x: 480"},
+                     {"frame", "type: Sprite", wide}},
+                    animations,
+                    {},
+                    bounds});
+    writeAnimation(game, "middle.bin",
+                   {{{"root"}, {"null_top", "", "y: 50"}, {"null_bottom", "", "y: -50"}}, animations});
+    writeAnimation(game, "bottom.bin",
+                   {{{"root"},
+                     {"null_bottom", "", "y: -100"},
+                     {"null_contents_bottom_left", "", "x: -480"},
+                     {"frame", "type: Sprite", wide}},
+                    animations,
+                    {},
+                    bounds});
+    // As the game's: a tall plate that stands on its edge of the safe area and reaches away from it.
+    for (const auto& [side, x] : {std::pair("left", -320), std::pair("right", 320)}) {
+        writeAnimation(
+            game, fmt::format("gr/anim/library/blind_{}.bin", side),
+            {{{"root"}, {"blind", "type: Sprite", fmt::format("cell: 0, x: {}, scaleX: 20, scaleY: 100", x)}},
+             animations});
+    }
+
+    struct Case {
+        Size screen;
+        Insets insets;
+        float frameWidth;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{2400, 1080}, {0, 63, 0, 136}, 1000 * 1080 / 768.f, "a phone turned: the window keeps its scale"},
+        {{2400, 1080}, {60, 63, 24, 136}, 1000 * 996 / 768.f, "the scale follows the safe height"},
+        {{1024, 768}, {0, 40, 0, 40}, 1000 * 944 / 1016.f, "a squat screen: the window shrinks to the margins"},
+        {{1080, 2400}, {136, 0, 63, 0}, 1000 * 1080 / 1016.f, "upright, with nothing at the sides to cover"},
+    };
+    for (const Case& c : cases) {
+        stage.director.setFrameSize(c.screen, c.insets);
+        auto* dialog = create<Blinded>();
+        dialog->showAsModal();
+        stage.wait(0.3f);
+
+        const Rect safe = BaseScene::getScreenSafeRect();
+        const Rect frame = dialog->getTopNode()->getCascadeBoundingBox();
+        EXPECT_NEAR(frame.width, c.frameWidth, 0.5) << c.why;
+        EXPECT_NEAR(frame.center().x, safe.center().x, 0.5) << c.why;
+        const auto& parts = dialog->getContentsNode()->getChildren();
+        const Rect left = parts[parts.size() - 2]->getCascadeBoundingBox();
+        const Rect right = parts.back()->getCascadeBoundingBox();
+        EXPECT_NEAR(left.right(), safe.x, 0.5) << c.why;
+        EXPECT_NEAR(right.x, safe.right(), 0.5) << c.why;
+        for (const Rect& blind : {left, right}) {
+            EXPECT_LE(blind.y, 0) << c.why;
+            EXPECT_GE(blind.top(), c.screen.height) << c.why;
+        }
+        EXPECT_LE(left.x, 0) << c.why;
+        EXPECT_GE(right.right(), c.screen.width) << c.why;
+        dialog->removeFromParent();
+    }
 }
 
 TEST_F(Windows, ABannerWithBadArgumentsFromASaveGivesNoDialog) {
