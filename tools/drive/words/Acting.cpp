@@ -63,7 +63,15 @@ const Word type("type", [](Phone& phone, const Line& line) {
 
 const Word away("away", [](Phone& phone, const Line& line) { phone.goAway(line.number(0)); });
 
-const Word resize("resize", [](Phone& phone, const Line& line) { phone.turn(parseSize(line.text(0))); });
+// WxH, or `turned`: the device a quarter round from how it is held now, so that one script serves every run's size.
+const Word resize("resize", [](Phone& phone, const Line& line) {
+    if (line.text(0) == "turned") {
+        const engine::PixelSize held = phone.currentSetup().size;
+        phone.turn({held.height, held.width});
+    } else {
+        phone.turn(parseSize(line.text(0)));
+    }
+});
 
 const Word link("link", [](Phone& phone, const Line& line) {
     platform::links().deliver({line.text(0)});
