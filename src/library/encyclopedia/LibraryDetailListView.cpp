@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "animation/AnimationSpriteNode.h"
 #include "foundation/data/GameDataManager.h"
 #include "library/encyclopedia/LibraryDetailListViewItem.h"
 #include "quest/script/ScriptManager.h"
@@ -63,8 +64,24 @@ bool LibraryDetailListView::init(std::uint32_t woodId, Entries entries, int entr
     if (!PageViewDialog::init(setup, startPage, std::move(onClose))) {
         return false;
     }
+    fitToScreen();
     ScriptManager::getInstance().registerTutor("FunglingDetail", this);
     return true;
+}
+
+void LibraryDetailListView::fitToScreen() {
+    const BaseScene* scene = BaseScene::getRunning();
+    if (!scene || !getPanelNode()) {
+        return;
+    }
+    // The panel's size is that of a page with the button below it; its backdrop reaches far beyond.
+    const engine::Rect box = getPanelNode()->getRelativeRect();
+    const engine::Rect room = scene->getScreenRectWithMargin();
+    engine::Node& contents = *getContentsNode();
+    if (box.height * contents.getScale() > room.height) {
+        contents.setScale(room.height / box.height);
+        contents.setPositionY(room.center().y - box.center().y * contents.getScale());
+    }
 }
 
 PageViewItem* LibraryDetailListView::createPage(int index) {

@@ -32,6 +32,8 @@ private:
     float getPageWidth() const override { return PageWidth; }
     int getNumberOfPages() const override { return static_cast<int>(entries_.size()); }
     PageViewItem* createPage(int index) override;
+    /// Shrinks the whole where the screen's margin is lower than the page with the button below it.
+    void fitToScreen();
 
     std::uint32_t woodId_ = 0;
     Entries entries_;

@@ -50,6 +50,8 @@ protected:
 
     int getNormalizedPageIndex(int index) const;
     void closeAllPages();
+    /// Null without a panel.
+    AnimationSpriteNode* getPanelNode() const { return panelNode_; }
 
     void enter() override;
     bool hasEntered() override;
