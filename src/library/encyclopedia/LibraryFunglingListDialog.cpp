@@ -51,7 +51,9 @@ bool LibraryFunglingListDialog::init(Mode mode, std::uint32_t woodId, CloseCallb
     }
     woodId_ = woodId;
     AnimationSpriteNode* book = addLayout(BaseScene::chooseLayoutFile(DialogAnimPath));
-    setupFooter();
+    AnimationSpriteNode* footer = addLayout(BaseScene::chooseLayoutFile(FooterAnimPath));
+    fitToScreen(*book, *footer);
+    setupFooter(footer);
     blinds_.attachTo(*getContentsNode());
     setupInfo(book);
     setupTable(book, mode);
@@ -65,8 +67,21 @@ AnimationSpriteNode* LibraryFunglingListDialog::addLayout(const std::string& pat
     return layout;
 }
 
-void LibraryFunglingListDialog::setupFooter() {
-    AnimationSpriteNode* footer = addLayout(BaseScene::chooseLayoutFile(FooterAnimPath));
+void LibraryFunglingListDialog::fitToScreen(const AnimationSpriteNode& book, const AnimationSpriteNode& footer) {
+    const BaseScene* scene = BaseScene::getRunning();
+    if (!scene) {
+        return;
+    }
+    // The book's size leaves out the album's strip, which spans the screen, and its backdrop.
+    const Rect box = book.getRelativeRect();
+    const float reach = std::max(box.top(), footer.getSize().height - box.y);
+    const float half = scene->getScreenRectWithMargin().height / 2;
+    if (Node& contents = *getContentsNode(); reach * contents.getScale() > half) {
+        contents.setScale(half / reach);
+    }
+}
+
+void LibraryFunglingListDialog::setupFooter(AnimationSpriteNode* footer) {
     getUiTable()->registerUi(footer, true);
 
     const FooterFontSizes fonts = BaseScene::isLandscape() ? LandscapeFonts : PortraitFonts;

@@ -27,7 +27,10 @@ private:
     bool hasLeft() override { return !isAnyPlaying(); }
 
     AnimationSpriteNode* addLayout(const std::string& path);
-    void setupFooter();
+    /// Shrinks the whole where the book with its header, in the middle of the screen's margin, and the footer on the
+    /// margin's lower edge would not both fit in it.
+    void fitToScreen(const AnimationSpriteNode& book, const AnimationSpriteNode& footer);
+    void setupFooter(AnimationSpriteNode* footer);
     void setupInfo(AnimationSpriteNode* book);
     void setupTable(AnimationSpriteNode* book, LibraryCommon::Mode mode);
     bool pointAtEntry(Finger* finger, int entryNumber);

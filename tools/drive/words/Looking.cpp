@@ -16,6 +16,8 @@ namespace {
 constexpr double DefaultPatienceSeconds = 60;
 /// Points of a part that a list may hide before it counts as cut: what rounding leaves.
 constexpr float CutTolerance = 1;
+/// What a part placed exactly at a margin may lie short of it by rounding.
+constexpr float MarginTolerance = 0.5f;
 
 const Word until("until", [](Phone& phone, const Line& line) {
     const std::string& name = line.text(0);
@@ -126,7 +128,7 @@ const Word expectInside("expect-inside", [](Phone&, const Line& line) {
     const engine::Rect& box = inner.box;
     const float closest =
         std::min({box.x - outer.x, outer.right() - box.right(), box.y - outer.y, outer.top() - box.top()});
-    if (closest < line.number(2, 0)) {
+    if (closest + MarginTolerance < line.number(2, 0)) {
         throw Failure("{} lies at {}, {:.0f} points inside {} at {}", line.text(0), describe(box), closest,
                       line.text(1), describe(outer));
     }
