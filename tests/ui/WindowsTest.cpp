@@ -280,7 +280,7 @@ TEST_F(Paging, ABusyPageHoldsTheCarouselAndTheDialog) {
     EXPECT_FALSE(isAnythingOpen());
 }
 
-/// A full-height window whose top and bottom are 1000 points wide, with the blinds of a list that spans the screen.
+/// A full-height window 1000 points wide, with the blinds of a list that spans the screen.
 struct Blinded : ElasticDialog {
     bool init() {
         if (!ElasticDialog::init({"top.bin", "middle.bin", "bottom.bin", "middle.bin"}, {})) {
@@ -296,25 +296,23 @@ struct Blinded : ElasticDialog {
 TEST_F(Windows, AFullHeightWindowKeepsToTheSafeAreaAndItsBlindsCoverExactlyTheStripsBesideIt) {
     const std::vector<TestAnimation> animations = {{"enter", 4}, {"leave", 4}, {"normal"}};
     const std::string wide = "cell: 0, scaleX: 31.25";
-    const std::string bounds = "x: -500, y: -16, width: 1000, height: 32";
     writeAnimation(game, "top.bin",
                    {{{"root"},
                      {"null_top", "", "y: 100"},
                      {"null_contents_top_right", "", "x: 480"},
                      {"frame", "type: Sprite", wide}},
+                    animations});
+    writeAnimation(game, "middle.bin",
+                   {{{"root"}, {"null_top", "", "y: 50"}, {"null_bottom", "", "y: -50"}},
                     animations,
                     {},
-                    bounds});
-    writeAnimation(game, "middle.bin",
-                   {{{"root"}, {"null_top", "", "y: 50"}, {"null_bottom", "", "y: -50"}}, animations});
+                    "x: -500, y: -50, width: 1000, height: 100"});
     writeAnimation(game, "bottom.bin",
                    {{{"root"},
                      {"null_bottom", "", "y: -100"},
                      {"null_contents_bottom_left", "", "x: -480"},
                      {"frame", "type: Sprite", wide}},
-                    animations,
-                    {},
-                    bounds});
+                    animations});
     // As the game's: a tall plate that stands on its edge of the safe area and reaches away from it.
     for (const auto& [side, x] : {std::pair("left", -320), std::pair("right", 320)}) {
         writeAnimation(
@@ -332,8 +330,8 @@ TEST_F(Windows, AFullHeightWindowKeepsToTheSafeAreaAndItsBlindsCoverExactlyTheSt
     const Case cases[] = {
         {{2400, 1080}, {0, 63, 0, 136}, 1000 * 1080 / 768.f, "a phone turned: the window keeps its scale"},
         {{2400, 1080}, {60, 63, 24, 136}, 1000 * 996 / 768.f, "the scale follows the safe height"},
-        {{1024, 768}, {0, 40, 0, 40}, 1000 * 944 / 1016.f, "a squat screen: the window shrinks to the margins"},
-        {{1080, 2400}, {136, 0, 63, 0}, 1000 * 1080 / 1016.f, "upright, with nothing at the sides to cover"},
+        {{1024, 768}, {0, 40, 0, 40}, 944 - 16, "a squat screen: the window shrinks to the margin"},
+        {{1080, 2400}, {136, 0, 63, 0}, 1080 - 16, "upright, with nothing at the sides to cover"},
     };
     for (const Case& c : cases) {
         stage.director.setFrameSize(c.screen, c.insets);
