@@ -296,23 +296,18 @@ struct Blinded : ElasticDialog {
 TEST_F(Windows, AFullHeightWindowKeepsToTheSafeAreaAndItsBlindsCoverExactlyTheStripsBesideIt) {
     const std::vector<TestAnimation> animations = {{"enter", 4}, {"leave", 4}, {"normal"}};
     const std::string wide = "cell: 0, scaleX: 31.25";
-    writeAnimation(game, "top.bin",
-                   {{{"root"},
-                     {"null_top", "", "y: 100"},
-                     {"null_contents_top_right", "", "x: 480"},
-                     {"frame", "type: Sprite", wide}},
-                    animations});
+    // The top and the bottom mirror each other.
+    for (const auto& [file, edge, reach, corner, x] :
+         {std::tuple("top.bin", "null_top", "y: 100", "null_contents_top_right", "x: 480"),
+          std::tuple("bottom.bin", "null_bottom", "y: -100", "null_contents_bottom_left", "x: -480")}) {
+        writeAnimation(game, file,
+                       {{{"root"}, {edge, "", reach}, {corner, "", x}, {"frame", "type: Sprite", wide}}, animations});
+    }
     writeAnimation(game, "middle.bin",
                    {{{"root"}, {"null_top", "", "y: 50"}, {"null_bottom", "", "y: -50"}},
                     animations,
                     {},
                     "x: -500, y: -50, width: 1000, height: 100"});
-    writeAnimation(game, "bottom.bin",
-                   {{{"root"},
-                     {"null_bottom", "", "y: -100"},
-                     {"null_contents_bottom_left", "", "x: -480"},
-                     {"frame", "type: Sprite", wide}},
-                    animations});
     // As the game's: a tall plate that stands on its edge of the safe area and reaches away from it.
     for (const auto& [side, x] : {std::pair("left", -320), std::pair("right", 320)}) {
         writeAnimation(
