@@ -253,6 +253,42 @@ TEST_F(ServiceTest, AStoreFileThatIsASymbolicLinkIsNamedAndNotFollowed) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(store / "elsewhere.sqlite")));
 }
 
+// Store folders on another disk are often reached so.
+TEST_F(ServiceTest, AStoreFolderReachedThroughALinkServesWithItsFileInTheRealFolder) {
+    namespace fs = std::filesystem;
+    const fs::path disk = store / "disk";
+    fs::create_directories(disk / "backups");
+    fs::create_directory_symlink(disk / "backups", store / "linked");
+    fs::create_directory_symlink(disk, store / "mount");
+    for (const auto& [directory, real] :
+         {std::pair(store / "linked", disk / "backups"), {store / "mount/made", disk / "made"}}) {
+        Service linked(directory, Pages::bakedDirectory());
+        Client owner{linked};
+        ASSERT_EQ(owner.user.status, Status::Ok) << directory;
+        EXPECT_EQ(owner.restore(owner.backUp(Image)), Image) << directory;
+        EXPECT_EQ(fs::status(real / "backups.sqlite").permissions(), fs::perms::owner_read | fs::perms::owner_write)
+            << directory;
+    }
+}
+
+// The operator reads the folder as they gave it, with what the system said, not SQLite's bare "unable to open".
+TEST_F(ServiceTest, AStoreFolderItCannotMakeOrReachIsNamedWithTheCause) {
+    namespace fs = std::filesystem;
+    fs::create_directories(store);
+    std::ofstream(store / "file").close();
+    fs::create_directory_symlink(store / "nowhere", store / "dangling");
+    fs::create_directory_symlink(store / "loop", store / "loop");
+    const std::pair<fs::path, std::string> cases[] = {
+        {store / "file/store", "cannot make the store folder {}: Not a directory"},
+        {store / "dangling", "cannot make the store folder {}: File exists"},
+        {store / "loop/store", "cannot make the store folder {}: Too many levels of symbolic links"},
+    };
+    for (const auto& [directory, message] : cases) {
+        EXPECT_THAT([&] { const BackupStore opened(directory, {}); },
+                    testing::ThrowsMessage<std::runtime_error>(fmt::format(fmt::runtime(message), directory.string())));
+    }
+}
+
 TEST_F(ServiceTest, ServesPagesUnderItsOwnNameEvenWithoutAStore) {
     Service broken("/proc/no/store", Pages::bakedDirectory());
     Client visitor{broken};

@@ -16,6 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* FileName = "backups.sqlite";
+
 // Times are seconds since 1970.
 constexpr const char* Tables[] = {
     "CREATE TABLE IF NOT EXISTS users (id PRIMARY KEY, token_hash NOT NULL UNIQUE)",
@@ -29,20 +31,37 @@ std::int64_t timeIn(std::chrono::seconds delay) {
     return std::chrono::floor<std::chrono::seconds>(engine::Clock::now() + delay).time_since_epoch().count();
 }
 
-fs::path prepareFileIn(const fs::path& directory) {
+/// The store folder, made for its owner alone when it is missing, as the path that reaches it through no link: SQLite,
+/// which follows none, refuses a path with one anywhere in it, even where the operator linked a folder above the store.
+fs::path resolveFolder(const fs::path& directory) {
+    std::error_code error;
     // A folder that was there keeps its mode, since its operator may share it with the service's group.
-    if (fs::create_directories(directory)) {
-        fs::permissions(directory, fs::perms::owner_all);
+    if (fs::create_directories(directory, error)) {
+        fs::permissions(directory, fs::perms::owner_all, error);
+    }
+    if (error) {
+        throw std::runtime_error(
+            fmt::format("cannot make the store folder {}: {}", directory.string(), error.message()));
+    }
+    fs::path real = fs::canonical(directory, error);
+    if (error) {
+        throw std::runtime_error(
+            fmt::format("cannot open the store folder {}: {}", directory.string(), error.message()));
     }
     // Otherwise SQLite's own complaint names neither the folder nor the cause.
-    if (faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    if (faccessat(AT_FDCWD, real.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
         throw std::runtime_error(
             fmt::format("cannot write in the store folder {}: {}", directory.string(), std::strerror(errno)));
     }
+    return real;
+}
+
+/// The store's file in that folder, for SQLite to open. Errors name the file as the operator named its folder.
+fs::path prepareFileIn(const fs::path& directory) {
+    const fs::path file = resolveFolder(directory) / FileName;
     // Made for its owner alone whatever the umask, since another user who opened it for an instant could read it
     // through that handle ever after; SQLite, which then only opens it, gives its journals the mode of this file. A
     // link is not followed, lest a file be made or changed elsewhere.
-    const fs::path file = directory / "backups.sqlite";
     int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0 && errno == EEXIST) {
         descriptor = open(file.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
@@ -57,7 +76,7 @@ fs::path prepareFileIn(const fs::path& directory) {
         if (descriptor >= 0) {
             close(descriptor);
         }
-        throw std::runtime_error(fmt::format("cannot write the store file {}: {}", file.string(),
+        throw std::runtime_error(fmt::format("cannot write the store file {}: {}", (directory / FileName).string(),
                                              error == ELOOP ? "it is a symbolic link" : std::strerror(error)));
     }
     close(descriptor);

@@ -31,8 +31,9 @@ public:
     enum class Storing { Done, UnknownTicket, Full };
 
     /// Makes the directory for its owner alone when it is missing, and leaves the mode of one that is there. The
-    /// store's own files are for their owner alone from their making. Where it cannot write in the directory or its
-    /// file, or the file is a symbolic link, the error names which.
+    /// directory, or a folder above it, may be reached through a symbolic link; the store's file may not. The store's
+    /// own files are for their owner alone from their making. Where it cannot make, open or write in the directory or
+    /// write its file, or the file is a symbolic link, the error names which, by the path it was given.
     explicit BackupStore(const std::filesystem::path& directory, Quota quota);
 
     /// Nothing when the quota's users are all there.

@@ -1,5 +1,8 @@
 #include "service/Database.h"
 
+#include <cstring>
+
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 namespace service {
@@ -21,7 +24,13 @@ Database::Database(const std::filesystem::path& file) : connection_(nullptr, sql
     sqlite3* connection = nullptr;
     const int code = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
     connection_.reset(connection);
-    check(code);
+    if (code != SQLITE_OK) {
+        // SQLite's own words name neither the file nor what the system said of it.
+        const int cause = connection ? sqlite3_system_errno(connection) : 0;
+        throw std::runtime_error(fmt::format("cannot open {}: {}{}", file.string(),
+                                             connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code),
+                                             cause ? fmt::format(" ({})", std::strerror(cause)) : ""));
+    }
     sqlite3_busy_timeout(connection, PatienceMilliseconds);
 }
 

@@ -17,7 +17,8 @@ class Database {
 public:
     using Value = std::variant<std::int64_t, std::string_view>;
 
-    /// Opens a file that is there, and not through a symbolic link, so that SQLite makes none by the umask.
+    /// Opens a file that is there, so that SQLite makes none by the umask, by a path with no symbolic link anywhere in
+    /// it: SQLite refuses one. The error names the file.
     explicit Database(const std::filesystem::path& file);
 
     /// Runs one statement with the values bound to its question marks; gives the first column of its first row.

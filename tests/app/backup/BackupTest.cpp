@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "app/backup/BackupManager.h"
@@ -62,13 +65,13 @@ protected:
     void setFault(const Fault& fault) {
         HttpClient::getInstance().setInterceptor([this, fault](const HttpRequest& request) {
             requests.push_back(request);
-            return request.url.find(fault.piece) != std::string::npos ? fault.answer : service.interceptor()(request);
+            return request.url.find(fault.piece) != std::string::npos ? fault.answer : service->interceptor()(request);
         });
     }
 
     /// Another device, with a save of 5 points.
     void changeDevice() {
-        Files::setWritableDirectory(game.writableDirectory() / std::to_string(++devices));
+        Files::setWritableDirectory(data / std::to_string(++devices));
         platform::services().credentials = std::make_shared<platform::MemoryCredentialStore>();
         GameStateManager::destroyInstance();
         save(5);
@@ -83,6 +86,17 @@ protected:
         return GameStateManager::getInstance().saveState({&ScriptManager::getInstance(), &logs, &inventory, &events,
                                                           &PreferencesManager::getInstance(),
                                                           &RewardPanelManager::getInstance()});
+    }
+
+    /// From now on the saves and the store lie behind a link, as on a desktop whose home was moved to another disk.
+    void reachThroughLink() {
+        const std::filesystem::path linked = data.parent_path() / "linked";
+        std::filesystem::create_directory_symlink(data, linked);
+        data = linked;
+        Files::setWritableDirectory(data);
+        service.reset();
+        service.emplace(data / "store");
+        setFault({});
     }
 
     int savedPoints() {
@@ -133,7 +147,8 @@ protected:
     TestGame game;
     Stage stage;
     platform::RecordingServices device;
-    service::BuiltInService service{game.writableDirectory() / "store"};
+    std::filesystem::path data = game.writableDirectory();
+    std::optional<service::BuiltInService> service{std::in_place, data / "store"};
     std::vector<HttpRequest> requests;
     std::vector<int> percents;
     std::vector<int> codes;
@@ -170,6 +185,14 @@ TEST_F(BackupThreads, ABackupMovesToAnotherDeviceOnceAndNothingSavesOverIt) {
     EXPECT_TRUE(Inventory::getInstance().getSystemFlag(SystemFlag::RestoredFromBackup));
     EXPECT_EQ(save(701), ErrorCode::Success);
     EXPECT_EQ(restore(), 1006);
+}
+
+TEST_F(BackupThreads, ABackupAndItsRestoreWorkWhereTheSavesAndTheStoreAreReachedThroughALink) {
+    reachThroughLink();
+    ASSERT_EQ(backUp(), 1000);
+    changeDevice();
+    ASSERT_EQ(restore(), 1000);
+    EXPECT_EQ(savedPoints(), 700);
 }
 
 TEST_F(BackupThreads, TheNextBackupWaitsAnHourAndKeepsItsUserUntilTheServiceForgetsIt) {
