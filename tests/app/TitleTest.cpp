@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "app/GameApplication.h"
 #include "app/SavedPlayer.h"
 #include "app/title/AnimeScene.h"
 #include "app/title/RelaunchTitleSceneScene.h"
 #include "app/title/TitleScene.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/FindNode.h"
 #include "engine/text/Label.h"
 #include "rules/inventory/Inventory.h"
@@ -34,6 +36,24 @@ protected:
         stage.show(AnimeScene::create(file, "normal", next, Color3::White, tapToLeave));
     }
 
+    /// Hangs the build number 40 points right of the safe area's top left corner and 30 below it, before the UI scale.
+    void writeVersionLayout() {
+        writeAnimation(game, "gr/anim/title/title_version.bin", {{{"root"}, {"null_version", "", "x: 40, y: -30"}}});
+    }
+
+    /// The build number's distance from where that layout hangs it on the screen as it is now.
+    Vec2 versionOffset() const {
+        const auto* version =
+            findNode<Label>(stage.scene(), [](const Label& label) { return label.getString().starts_with("Ver. "); });
+        if (!version) {
+            ADD_FAILURE() << "No build number is shown";
+            return {};
+        }
+        const Vec2 expected =
+            BaseScene::getScreenPos(BaseScene::ScreenPos::TopLeft) + Vec2{40, -30} * BaseScene::getUiScale();
+        return version->getParent()->convertToWorldSpace(version->getPosition()) - expected;
+    }
+
     TestGame game;
     service::BuiltInService service{game.writableDirectory() / "store"};  ///< keeps the title off the network
     ContentFaults faults;
@@ -48,17 +68,26 @@ TEST_F(Title, ShowsTheBuildNumberInBrackets) {
 
 // The layout holds the margin that the corner buttons keep, so the version moves with them.
 TEST_F(Title, TheVersionHangsWhereItsLayoutPutsIt) {
-    writeAnimation(game, "gr/anim/title/title_version.bin", {{{"root"}, {"null_version", "", "x: 40, y: -30"}}});
+    writeVersionLayout();
     stage.show(TitleScene::createScene());
+    EXPECT_NEAR(versionOffset().length(), 0, 0.01f);
     const auto* version =
         findNode<Label>(stage.scene(), [](const Label& label) { return label.getString().starts_with("Ver. "); });
     ASSERT_NE(version, nullptr);
-    const Vec2 expected =
-        BaseScene::getScreenPos(BaseScene::ScreenPos::TopLeft) + Vec2{40, -30} * BaseScene::getUiScale();
-    const Vec2 shown = version->getParent()->convertToWorldSpace(version->getPosition());
-    EXPECT_NEAR(shown.x, expected.x, 0.01f);
-    EXPECT_NEAR(shown.y, expected.y, 0.01f);
     EXPECT_EQ(version->getAnchorPoint(), Vec2(0, 1));
+}
+
+// On a phone the insets may arrive while the first scenes fade in, when no scene runs to hear of them.
+TEST_F(Title, ASafeAreaThatChangesWhileTheTitleFadesInMovesItOnceItRuns) {
+    writeVersionLayout();
+    stage.show(create<BaseScene>());
+    Director::getInstance().replaceScene(TitleScene::createScene(), BaseScene::SceneFadeSeconds);
+    stage.frames(2);
+    GameApplication::changeSafeInsets({136, 0, 63, 0});
+    stage.wait(BaseScene::SceneFadeSeconds + 0.1f);
+    ASSERT_TRUE(isRunning<TitleScene>());
+    EXPECT_NEAR(versionOffset().length(), 0, 0.01f);
+    GameApplication::changeSafeInsets({});
 }
 
 TEST_F(Title, ReloadsAfterARestoreWithoutSavingOverIt) {

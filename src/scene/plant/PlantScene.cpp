@@ -158,10 +158,6 @@ void PlantScene::onEnterTransitionDidFinish() {
 
 void PlantScene::transitionFinished() {
     isTransitionFinished_ = true;
-    // No scene hears of a screen that is resized, or whose safe area changes, during a fade.
-    if (garden_->getScreenSize() != getScreenRect().size() || laidOutSafeArea_ != getScreenSafeRect()) {
-        screenSizeChanged();
-    }
 }
 
 void PlantScene::sceneWillReplace() {
@@ -229,7 +225,6 @@ void PlantScene::layoutUi() {
 
 // The garden keeps clear of the bars, which stand where the Hud lays them out.
 void PlantScene::layOutGarden() {
-    laidOutSafeArea_ = getScreenSafeRect();
     hud_->layOut(*this);
     garden_->layOut(getScreenRect().size(), hud_->getBars(*this));
     if (garden_->isDual()) {

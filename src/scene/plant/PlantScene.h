@@ -117,6 +117,5 @@ private:
     std::map<Mode, std::unique_ptr<PlantSceneMode>> modeEntries_;
     Mode currentMode_ = Mode::Normal;
     bool isTransitionFinished_ = false;
-    engine::Rect laidOutSafeArea_;
     float autoSaveTimer_ = 0;  ///< seconds since the last attempt to save
 };

@@ -75,9 +75,14 @@ bool BaseScene::init() {
     addChild(topLayoutBox_, LayoutBoxZOrder);
     modalLayer_ = create<Node>();
     addChild(modalLayer_, ModalLayerZOrder);
+    noteLaidOut();
 
     addCustomListener(Director::NewRunningSceneEvent, [this](Event&) {
         transitionFinished();
+        // No scene hears of a screen that is resized, or whose safe area changes, while it fades in.
+        if (laidOutScreen_ != getScreenRect() || laidOutSafeArea_ != getScreenSafeRect()) {
+            screenSizeChanged();
+        }
         // Balances the block of whoever brought this scene in.
         DeviceRotationManager::getInstance().enable();
     });
@@ -259,8 +264,14 @@ bool BaseScene::replaceScene(const SceneCreator& creator, float seconds, Color3 
 }
 
 void BaseScene::screenSizeChanged() {
+    noteLaidOut();
     execAutoFade();
     refreshBanner();
+}
+
+void BaseScene::noteLaidOut() {
+    laidOutScreen_ = getScreenRect();
+    laidOutSafeArea_ = getScreenSafeRect();
 }
 
 void BaseScene::reloadSelf(int) {}

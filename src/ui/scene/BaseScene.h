@@ -112,6 +112,8 @@ public:
                       engine::Color3 color = engine::Color3::Black);
     bool isReplacing() const { return isReplacing_; }
 
+    /// Lays the scene out again for the screen and its safe area as they are now. A scene that was made before it
+    /// fades in hears of any change of either once it runs.
     virtual void screenSizeChanged();
     virtual void refreshBanner();
     /// Builds the scene anew, for instance from a save that was just restored.
@@ -130,8 +132,13 @@ protected:
     engine::RefPtr<LayoutBox> bottomLayoutBox_;
 
 private:
+    void noteLaidOut();
+
     engine::RefPtr<engine::Node> bannerSprite_;  ///< present while the banner is shown
     engine::RefPtr<engine::Node> modalLayer_;
     bool isReplacing_ = false;
     bool forceBannerOff_ = false;
+    /// What the scene was last laid out for.
+    engine::Rect laidOutScreen_;
+    engine::Rect laidOutSafeArea_;
 };
