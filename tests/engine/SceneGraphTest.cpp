@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/actions/Action.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/FadeTransition.h"
 #include "support/Stage.h"
 
@@ -10,6 +11,13 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
+
+// A size given alone would put back insets that the platform reported, unseen.
+template <class Screen>
+concept TakesASizeAlone = requires(Screen& screen, Size size) {
+    screen.setFrameSize(size);
+};
+static_assert(!TakesASizeAlone<Director>, "Every caller says which safe insets it means");
 
 /// Schedules its update on stage, as the game's nodes do.
 struct Ticker : Node {

@@ -87,6 +87,7 @@ TEST_F(InterludeTest, ATouchOnTheSkipPillSkipsWithoutRewardAndThePillSpeaksThePl
 TEST_F(InterludeTest, TheSkipPillStandsClearOfTheCameraAndTheCurtainCoversTheWholeScreen) {
     engine::Director& director = engine::Director::getInstance();
     const engine::Size screen = director.getVisibleSize();
+    const engine::Insets insets = director.getSafeInsets();
     director.setFrameSize({1080, 2400}, {136, 0, 63, 0});
     show();
     const engine::Node& overlay = director.getOverlay();
@@ -96,7 +97,7 @@ TEST_F(InterludeTest, TheSkipPillStandsClearOfTheCameraAndTheCurtainCoversTheWho
     const engine::Rect pill = skip->getParent()->getCascadeBoundingBox();
     EXPECT_EQ(pill.intersection(director.getSafeAreaRect()), pill);
     EXPECT_EQ(overlay.getCascadeBoundingBox(), (engine::Rect{0, 0, 1080, 2400}));
-    director.setFrameSize(screen);
+    director.setFrameSize(screen, insets);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ void FreshProcess::resetEngine() {
 
     engine::Director& director = engine::Director::getInstance();
     director.shutdown();
-    director.setFrameSize(frameSize_);
+    director.setFrameSize(frameSize_, {});
     director.setDpi(dpi_);
     director.setAnimationInterval(animationInterval_);
 

@@ -273,7 +273,7 @@ TEST_F(Toolkit, TheGeometryFollowsTheScreenAndTheBanner) {
     EXPECT_EQ(scene().getScreenRectWithMargin(), (Rect{8, 8, 624, 1120}));
     EXPECT_EQ(BaseScene::chooseLayoutFile("a.b/c.bin"), "a.b/c.bin");
 
-    stage.director.setFrameSize({1536, 1536});
+    stage.director.setFrameSize({1536, 1536}, {});
     EXPECT_EQ(BaseScene::getUiScale(), 2);
     EXPECT_EQ(BaseScene::chooseLayoutFile("a.b/c.bin"), "a.b/c_w.bin");
 
@@ -286,7 +286,7 @@ TEST_F(Toolkit, TheGeometryFollowsTheScreenAndTheBanner) {
     EXPECT_EQ(scene().getScreenRectWithMargin(), (Rect{144, 68, 2185, 980}));
     EXPECT_EQ(scene().getScreenPos(BaseScene::ScreenPos::TopRight), (Vec2{2337, 1056}));
     EXPECT_EQ(scene().getFullScreenCenterSafeLeft(), (Vec2{136, 540}));
-    stage.director.setFrameSize({640, 1136});
+    stage.director.setFrameSize({640, 1136}, {});
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(Tabs, TheWindowFillsTheScreensHeightAndATabReachesTheDelegate) {
     writeAnimation(
         game, "bottom.bin",
         {{{"root"}, {"null_bottom", "", "y: -80"}, {"null_contents_bottom_left", "", "x: -300"}}, animations});
-    stage.director.setFrameSize({1080, 2400});
+    stage.director.setFrameSize({1080, 2400}, {});
     auto* dialog = create<TabDialog>(
         TabDialogParameter{{"top.bin", "middle.bin", "bottom.bin", "middle.bin"}, {{"radio_a", 0}, {"radio_b", 1}}},
         this);
@@ -108,7 +108,7 @@ struct Sign : AnimatedDialog {
 
 struct Bands : testing::Test {
     Bands() {
-        stage.director.setFrameSize({640, 1136});
+        stage.director.setFrameSize({640, 1136}, {});
         scene = create<BarredScene>();
         scene->setForceBannerOff(true);
         stage.show(scene);

@@ -22,7 +22,7 @@ public:
     Size getVisibleSize() const { return frameSize_; }
     /// The platform gives the screen's size and what of it a camera, a notch or a system bar covers, in pixels, as the
     /// device is held now.
-    void setFrameSize(Size pixels, Insets safeInsets = {}) {
+    void setFrameSize(Size pixels, Insets safeInsets) {
         frameSize_ = pixels;
         safeInsets_ = safeInsets;
     }
