@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real server as an operator would on a store folder that root owns and shares with the service's group:
-# it must serve there without changing the folder's mode, keep its own files to itself, and say in one line which
-# folder or file it cannot write in.  usage: shared_store_test.sh SERVICE
+# it must serve there, also through a link, without changing the folder's mode, keep its own files to itself, and say
+# in one line which folder or file it cannot write in.  usage: shared_store_test.sh SERVICE
 set -euo pipefail
 readonly Skipped=77
 readonly User=nobody Group=nogroup
@@ -39,21 +39,35 @@ shared_folder() {
     chmod "$2" "$1"
 }
 
-shared_folder store 2770
+# Starts the server on the folder, and stops it once it listens.
+serves() {
+    serve "$1" >announcement 2>errors &
+    server=$!
+    if ! read -r _ _ _ <announcement; then
+        echo "The server did not start on $1:" >&2
+        cat errors >&2
+        exit 1
+    fi
+    kill "$server"
+    wait "$server"
+    unset server
+}
+
+is_its_own() {
+    [[ $(stat -c '%a %U %G' "$1") == "600 $User $Group" ]] || { echo "$1 is $(stat -c '%a %U %G' "$1")" >&2; exit 1; }
+}
+
 mkfifo announcement
-serve store >announcement 2>errors &
-server=$!
-if ! read -r _ _ _ <announcement; then
-    echo "The server did not start on a folder shared with its group:" >&2
-    cat errors >&2
-    exit 1
-fi
+shared_folder store 2770
+serves store
 [[ $(mode_of store) == 2770 ]] || { echo "The folder's mode became $(mode_of store)" >&2; exit 1; }
-[[ $(stat -c '%a %U %G' store/backups.sqlite) == "600 $User $Group" ]] ||
-    { echo "The store's file is $(stat -c '%a %U %G' store/backups.sqlite)" >&2; exit 1; }
-kill "$server"
-wait "$server"
-unset server
+is_its_own store/backups.sqlite
+
+# Reached through a link, as a folder on another disk often is.
+shared_folder disk 2770
+ln -s disk linked
+serves linked
+is_its_own disk/backups.sqlite
 
 # Where it cannot write, it names the folder or the file in one line.
 refuses() {
