@@ -79,7 +79,7 @@ bool BaseScene::init() {
 
     addCustomListener(Director::NewRunningSceneEvent, [this](Event&) {
         transitionFinished();
-        // No scene hears of a screen that is resized, or whose safe area changes, while it fades in.
+        // While it faded in, no scene ran to hear of a resize or a change of the safe area.
         if (laidOutScreen_ != getScreenRect() || laidOutSafeArea_ != getScreenSafeRect()) {
             screenSizeChanged();
         }
