@@ -289,6 +289,12 @@ TEST_F(ServiceTest, AStoreFolderItCannotMakeOrReachIsNamedWithTheCause) {
     }
 }
 
+TEST(Database, AFileItCannotOpenIsNamedWithTheSystemsCause) {
+    EXPECT_THAT([] { const Database opened("/proc/no/store.sqlite"); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    "cannot open /proc/no/store.sqlite: unable to open database file (No such file or directory)"));
+}
+
 TEST_F(ServiceTest, ServesPagesUnderItsOwnNameEvenWithoutAStore) {
     Service broken("/proc/no/store", Pages::bakedDirectory());
     Client visitor{broken};
