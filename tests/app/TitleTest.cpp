@@ -41,17 +41,16 @@ protected:
         writeAnimation(game, "gr/anim/title/title_version.bin", {{{"root"}, {"null_version", "", "x: 40, y: -30"}}});
     }
 
+    const Label* findVersion() const {
+        return findNode<Label>(stage.scene(),
+                               [](const Label& label) { return label.getString().starts_with("Ver. "); });
+    }
+
     /// The build number's distance from where that layout hangs it on the screen as it is now.
-    Vec2 versionOffset() const {
-        const auto* version =
-            findNode<Label>(stage.scene(), [](const Label& label) { return label.getString().starts_with("Ver. "); });
-        if (!version) {
-            ADD_FAILURE() << "No build number is shown";
-            return {};
-        }
+    static Vec2 offsetOf(const Label& version) {
         const Vec2 expected =
             BaseScene::getScreenPos(BaseScene::ScreenPos::TopLeft) + Vec2{40, -30} * BaseScene::getUiScale();
-        return version->getParent()->convertToWorldSpace(version->getPosition()) - expected;
+        return version.getParent()->convertToWorldSpace(version.getPosition()) - expected;
     }
 
     TestGame game;
@@ -70,10 +69,10 @@ TEST_F(Title, ShowsTheBuildNumberInBrackets) {
 TEST_F(Title, TheVersionHangsWhereItsLayoutPutsIt) {
     writeVersionLayout();
     stage.show(TitleScene::createScene());
-    EXPECT_NEAR(versionOffset().length(), 0, 0.01f);
-    const auto* version =
-        findNode<Label>(stage.scene(), [](const Label& label) { return label.getString().starts_with("Ver. "); });
+    const Label* version = findVersion();
     ASSERT_NE(version, nullptr);
+    EXPECT_NEAR(offsetOf(*version).x, 0, 0.01f);
+    EXPECT_NEAR(offsetOf(*version).y, 0, 0.01f);
     EXPECT_EQ(version->getAnchorPoint(), Vec2(0, 1));
 }
 
@@ -85,8 +84,10 @@ TEST_F(Title, ASafeAreaThatChangesWhileTheTitleFadesInMovesItOnceItRuns) {
     stage.frames(2);
     GameApplication::changeSafeInsets({136, 0, 63, 0});
     stage.wait(BaseScene::SceneFadeSeconds + 0.1f);
-    ASSERT_TRUE(isRunning<TitleScene>());
-    EXPECT_NEAR(versionOffset().length(), 0, 0.01f);
+    const Label* version = findVersion();
+    EXPECT_TRUE(isRunning<TitleScene>());
+    EXPECT_TRUE(version && offsetOf(*version).length() < 0.01f)
+        << "the build number stands " << (version ? offsetOf(*version).length() : -1) << " points from its place";
     GameApplication::changeSafeInsets({});
 }
 
