@@ -2,9 +2,11 @@
 #include <future>
 
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <picojson.h>
+#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -253,6 +255,98 @@ TEST_F(ServiceTest, AStoreFileThatIsASymbolicLinkIsNamedAndNotFollowed) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(store / "elsewhere.sqlite")));
 }
 
+// In a folder that others may write in, another user may have put either file there first; the service would fill
+// it with every account and backup, and SQLite would play such a journal back into the database.
+TEST_F(ServiceTest, AStoreFileOrJournalOfAnotherUserIsRefusedAndLeftAsItWas) {
+    namespace fs = std::filesystem;
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "Only root can give a file to another user";
+    }
+    const passwd nobody = *getpwnam("nobody");
+    for (const char* name : {"backups.sqlite", "backups.sqlite-journal"}) {
+        const fs::path folder = store / "shared" / name;
+        fs::create_directories(folder);
+        fs::permissions(folder, fs::perms::all);
+        const fs::path planted = folder / name;
+        std::ofstream(planted).close();
+        fs::permissions(planted, fs::perms{0666});
+        ASSERT_EQ(chown(planted.c_str(), nobody.pw_uid, nobody.pw_gid), 0);
+        EXPECT_THAT([&] { const BackupStore opened(folder, {}); },
+                    testing::ThrowsMessage<std::runtime_error>(fmt::format(
+                        "cannot use the store file {}: it belongs to nobody, not to root", planted.string())));
+        struct stat status {};
+        ASSERT_EQ(stat(planted.c_str(), &status), 0);
+        EXPECT_EQ(fmt::format("{:o} {} {}", status.st_mode & 07777, status.st_uid, status.st_size),
+                  fmt::format("666 {} 0", nobody.pw_uid))
+            << name;
+        EXPECT_EQ(fs::directory_iterator(folder)->path(), planted) << "and nothing else";
+    }
+}
+
+/// The mode each folder is made with while one is watched. With no umask, that is the mode the maker asked for.
+struct FolderModesAtMaking {
+    FolderModesAtMaking() { shown = this; }
+    ~FolderModesAtMaking() { shown = nullptr; }
+
+    static inline FolderModesAtMaking* shown = nullptr;
+    std::map<std::string, std::string> modes;
+};
+
+// Seen by the standard library's own calls too, which it makes through the process's table of symbols.
+extern "C" __attribute__((visibility("default"))) int mkdir(const char* path, mode_t mode) noexcept {
+    static const auto real = reinterpret_cast<int (*)(const char*, mode_t)>(dlsym(RTLD_NEXT, "mkdir"));
+    if (FolderModesAtMaking::shown) {
+        FolderModesAtMaking::shown->modes[std::filesystem::path(path).filename()] = fmt::format("{:o}", mode);
+    }
+    return real(path, mode);
+}
+
+// Under a wide umask another user could plant a file in a store folder that is narrowed only after it is made.
+TEST_F(ServiceTest, TheStoreFolderIsMadeForItsOwnerAloneEvenWithNoUmaskAndTheFoldersAboveItAsMkdirMakesThem) {
+    const mode_t previousUmask = umask(0);
+    {
+        FolderModesAtMaking made;
+        EXPECT_TRUE(BackupStore(store / "above/store", {}).createUser());
+        EXPECT_THAT(made.modes, testing::Contains(testing::Pair("store", "700")));
+        EXPECT_THAT(made.modes, testing::Contains(testing::Pair("above", "777")));
+    }
+    umask(previousUmask);
+}
+
+/// Puts a link in the place of each database file that SQLite opens, as it opens it, after the store has looked at it.
+struct LinkAtOpening {
+    LinkAtOpening() {
+        sqlite3_initialize();
+        real = sqlite3_vfs_find(nullptr);
+        planting = *real;
+        planting.zName = "link_at_opening";
+        planting.pAppData = this;
+        planting.xOpen = [](sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+            const auto* self = static_cast<const LinkAtOpening*>(vfs->pAppData);
+            if (name && (flags & SQLITE_OPEN_MAIN_DB)) {
+                std::filesystem::rename(name, std::string(name) + ".moved");
+                std::filesystem::create_symlink(std::string(name) + ".moved", name);
+            }
+            return self->real->xOpen(self->real, name, file, flags, outFlags);
+        };
+        sqlite3_vfs_register(&planting, 1);
+    }
+    ~LinkAtOpening() { sqlite3_vfs_unregister(&planting); }
+
+    sqlite3_vfs* real = nullptr;
+    sqlite3_vfs planting{};
+};
+
+TEST_F(ServiceTest, ALinkPutInTheStoreFilesPlaceAsSQLiteOpensItIsNamedByThePathTheOperatorGave) {
+    namespace fs = std::filesystem;
+    fs::create_directories(store / "disk");
+    fs::create_directory_symlink(store / "disk", store / "mount");
+    const LinkAtOpening planting;
+    EXPECT_THAT([&] { const BackupStore opened(store / "mount", {}); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    fmt::format("cannot open {}: it is a symbolic link", (store / "mount/backups.sqlite").string())));
+}
+
 // Store folders on another disk are often reached so.
 TEST_F(ServiceTest, AStoreFolderReachedThroughALinkServesWithItsFileInTheRealFolder) {
     namespace fs = std::filesystem;
@@ -271,22 +365,60 @@ TEST_F(ServiceTest, AStoreFolderReachedThroughALinkServesWithItsFileInTheRealFol
     }
 }
 
+/// Takes on an ordinary user's rights for its lifetime where the test runs as root, who may search any folder.
+struct AsAnotherUser {
+    AsAnotherUser(const AsAnotherUser&) = delete;
+    AsAnotherUser& operator=(const AsAnotherUser&) = delete;
+    AsAnotherUser() {
+        if (geteuid() == 0) {
+            EXPECT_EQ(setegid(nobody.pw_gid), 0);
+            EXPECT_EQ(seteuid(nobody.pw_uid), 0);
+        }
+    }
+    ~AsAnotherUser() {
+        if (getuid() == 0) {
+            EXPECT_EQ(seteuid(0), 0);
+            EXPECT_EQ(setegid(0), 0);
+        }
+    }
+
+    const passwd nobody = *getpwnam("nobody");
+};
+
 // The operator reads the folder as they gave it, with what the system said, not SQLite's bare "unable to open".
 TEST_F(ServiceTest, AStoreFolderItCannotMakeOrReachIsNamedWithTheCause) {
     namespace fs = std::filesystem;
-    fs::create_directories(store);
+    fs::create_directories(store / "closed/store");
+    fs::permissions(store / "closed", fs::perms::none);
     std::ofstream(store / "file").close();
     fs::create_directory_symlink(store / "nowhere", store / "dangling");
+    fs::create_directory_symlink(store / "gone", store / "lost");
     fs::create_directory_symlink(store / "loop", store / "loop");
-    const std::pair<fs::path, std::string> cases[] = {
-        {store / "file/store", "cannot make the store folder {}: Not a directory"},
-        {store / "dangling", "cannot make the store folder {}: File exists"},
-        {store / "loop/store", "cannot make the store folder {}: Too many levels of symbolic links"},
+    struct Case {
+        fs::path directory;
+        std::string message;  ///< {0} is the directory, {1} the folder that holds the cases
+        bool isAnotherUsers = false;
     };
-    for (const auto& [directory, message] : cases) {
+    const Case cases[] = {
+        {store / "file/store", "cannot make the store folder {0}: Not a directory"},
+        {store / "dangling",
+         "cannot make the store folder {0}: it is a symbolic link to {1}/nowhere, which is missing"},
+        {store / "lost/store",
+         "cannot make the store folder {0}: {1}/lost is a symbolic link to {1}/gone, which is missing"},
+        {store / "loop/store", "cannot make the store folder {0}: Too many levels of symbolic links"},
+        // It is there, but nothing can tell.
+        {store / "closed/store", "cannot reach the store folder {0}: Permission denied", true},
+    };
+    for (const auto& [directory, message, isAnotherUsers] : cases) {
+        std::optional<AsAnotherUser> user;
+        if (isAnotherUsers) {
+            user.emplace();
+        }
         EXPECT_THAT([&] { const BackupStore opened(directory, {}); },
-                    testing::ThrowsMessage<std::runtime_error>(fmt::format(fmt::runtime(message), directory.string())));
+                    testing::ThrowsMessage<std::runtime_error>(
+                        fmt::format(fmt::runtime(message), directory.string(), store.string())));
     }
+    fs::permissions(store / "closed", fs::perms::owner_all);
 }
 
 TEST(Database, AFileItCannotOpenIsNamedWithTheSystemsCause) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real server as an operator would on a store folder that root owns and shares with the service's group:
-# it must serve there, also through a link, without changing the folder's mode, keep its own files to itself, and say
-# in one line which folder or file it cannot write in.  usage: shared_store_test.sh SERVICE
+# it must serve there, also through a link, without changing the folder's mode, keep its own files to itself, leave
+# another user's file alone, and say in one line which folder or file it cannot write in or use.  usage: shared_store_test.sh SERVICE
 set -euo pipefail
 readonly Skipped=77
 readonly User=nobody Group=nogroup
@@ -23,9 +23,9 @@ openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1 -su
     -addext subjectAltName=IP:127.0.0.1 -out certificate.pem -keyout key.pem 2>/dev/null
 chmod 644 key.pem
 
-# setpriv runs the server in its own place, so that it is the process to stop.
+# setpriv runs the server in its own place, so that it is the process to stop; with $seconds set, for that long at most.
 serve() {
-    exec setpriv --reuid="$User" --regid="$Group" --clear-groups -- \
+    exec ${seconds:+timeout "$seconds"} setpriv --reuid="$User" --regid="$Group" --clear-groups -- \
         ./service --listen 127.0.0.1:0 --store "$1" --pages pages --cert certificate.pem --key key.pem
 }
 
@@ -70,19 +70,27 @@ serves linked
 is_its_own disk/backups.sqlite
 
 # Where it cannot write, it names the folder or the file in one line.
+# A server that listens after all is stopped after a while, so that the test fails rather than waits.
 refuses() {
-    if (serve "$1") >/dev/null 2>errors; then
+    if (seconds=10 serve "$1") >/dev/null 2>errors; then
         echo "The server started on $1, where it cannot write" >&2
         exit 1
     fi
-    [[ $(<errors) == "funglings-service: $2" ]] || { echo "It said: $(<errors)" >&2; exit 1; }
+    [[ $(<errors) == "funglings-service: $2" ]] || { echo "On $1 it said: $(<errors)" >&2; exit 1; }
 }
 
 # A folder the group may only read.
 shared_folder read-only 2750
 refuses read-only "cannot write in the store folder read-only: Permission denied"
 
-# A store file the group may only read, in a folder it may write in.
+# A store file of its own that it may only read, in a folder it may write in.
 shared_folder read-only-file 2770
-install -m 640 -g "$Group" /dev/null read-only-file/backups.sqlite
+install -m 400 -o "$User" -g "$Group" /dev/null read-only-file/backups.sqlite
 refuses read-only-file "cannot write the store file read-only-file/backups.sqlite: Permission denied"
+
+# Another user's file, put first in a folder that all may write in, which that user could read and change ever after.
+shared_folder open-to-all 777
+install -m 666 /dev/null open-to-all/backups.sqlite
+refuses open-to-all "cannot use the store file open-to-all/backups.sqlite: it belongs to root, not to $User"
+[[ $(stat -c '%a %U %s' open-to-all/backups.sqlite) == "666 root 0" ]] ||
+    { echo "The other user's file became $(stat -c '%a %U %s' open-to-all/backups.sqlite)" >&2; exit 1; }

@@ -1,10 +1,12 @@
 #include "service/BackupStore.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* FileName = "backups.sqlite";
+constexpr const char* JournalName = "backups.sqlite-journal";
 
 // Times are seconds since 1970.
 constexpr const char* Tables[] = {
@@ -31,61 +34,159 @@ std::int64_t timeIn(std::chrono::seconds delay) {
     return std::chrono::floor<std::chrono::seconds>(engine::Clock::now() + delay).time_since_epoch().count();
 }
 
-/// The store folder, made for its owner alone when it is missing, as the path that reaches it through no link: SQLite,
-/// which follows none, refuses a path with one anywhere in it, even where the operator linked a folder above the store.
-fs::path resolveFolder(const fs::path& directory) {
+std::runtime_error failure(std::string_view what, const fs::path& path, std::string_view cause) {
+    return std::runtime_error(fmt::format("cannot {} {}: {}", what, path.string(), cause));
+}
+
+/// Where making `folder` failed on a link to a missing place, in it or above it, says which link and where it leads.
+std::optional<std::string> danglingLinkIn(const fs::path& folder) {
+    fs::path reached;
+    for (const fs::path& part : folder) {
+        reached /= part;
+        std::error_code error;
+        if (fs::is_symlink(fs::symlink_status(reached, error)) && !fs::exists(reached, error)) {
+            const fs::path target = fs::read_symlink(reached, error);
+            return fmt::format("{} a symbolic link to {}, which is missing",
+                               reached == folder ? "it is" : reached.string() + " is", target.string());
+        }
+    }
+    return std::nullopt;
+}
+
+/// Makes the store folder for its owner alone in the very call that makes it, since under a wide umask another user
+/// could plant a file in a folder that is narrowed only afterwards. The folders above it get the umask's mode, as
+/// `mkdir -p` gives them. A folder that is there keeps its mode, since its operator may share it with the service's
+/// group.
+void makeFolder(const fs::path& directory) {
+    const fs::path folder = directory.has_filename() ? directory : directory.parent_path();
+    struct stat status {};
+    if (stat(folder.c_str(), &status) == 0) {
+        if (!S_ISDIR(status.st_mode)) {
+            throw failure("make the store folder", directory, std::strerror(ENOTDIR));
+        }
+        return;
+    }
+    if (errno == EACCES) {
+        // A folder above may not be searched: whether the store is there cannot be known.
+        throw failure("reach the store folder", directory, std::strerror(errno));
+    }
+    if (errno != ENOENT) {
+        throw failure("make the store folder", directory, std::strerror(errno));
+    }
     std::error_code error;
-    // A folder that was there keeps its mode, since its operator may share it with the service's group.
-    if (fs::create_directories(directory, error)) {
-        fs::permissions(directory, fs::perms::owner_all, error);
+    if (folder.has_parent_path()) {
+        fs::create_directories(folder.parent_path(), error);
+    }
+    if (!error && mkdir(folder.c_str(), S_IRWXU) != 0) {
+        error.assign(errno, std::generic_category());
+    }
+    if (!error) {
+        // Only a umask that takes the owner's own bits makes it narrower; it must still be the owner's to write in.
+        fs::permissions(folder, fs::perms::owner_all, error);
+    } else if (error == std::errc::file_exists && fs::is_directory(folder)) {
+        // Another process made it in the meantime, with the mode it chose.
+        error.clear();
     }
     if (error) {
-        throw std::runtime_error(
-            fmt::format("cannot make the store folder {}: {}", directory.string(), error.message()));
+        const auto link = error == std::errc::file_exists ? danglingLinkIn(folder) : std::nullopt;
+        throw failure("make the store folder", directory, link ? *link : error.message());
     }
+}
+
+/// The store folder, made when it is missing, as the path that reaches it through no link: SQLite, which follows
+/// none, refuses a path with one anywhere in it, even where the operator linked a folder above the store.
+fs::path resolveFolder(const fs::path& directory) {
+    makeFolder(directory);
+    std::error_code error;
     fs::path real = fs::canonical(directory, error);
     if (error) {
-        throw std::runtime_error(
-            fmt::format("cannot open the store folder {}: {}", directory.string(), error.message()));
+        throw failure("open the store folder", directory, error.message());
     }
     // Otherwise SQLite's own complaint names neither the folder nor the cause.
     if (faccessat(AT_FDCWD, real.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
-        throw std::runtime_error(
-            fmt::format("cannot write in the store folder {}: {}", directory.string(), std::strerror(errno)));
+        throw failure("write in the store folder", directory, std::strerror(errno));
     }
     return real;
 }
 
+/// Closes a descriptor however the function that opened it ends.
+struct OpenFile {
+    explicit OpenFile(int descriptor) : descriptor(descriptor) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { close(descriptor); }
+
+    const int descriptor;
+};
+
+std::string nameOfUser(uid_t user) {
+    std::array<char, 4096> buffer{};
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found);
+    return found ? found->pw_name : fmt::format("user {}", user);
+}
+
+/// Refuses a file found in the place of one of the store's: through a link SQLite would write elsewhere, and another
+/// user's file is that user's to read and change, along with every account and backup put in it.
+void refuseUnlessItsOwn(const struct stat& status, const fs::path& shown) {
+    if (S_ISLNK(status.st_mode)) {
+        throw failure("write the store file", shown, "it is a symbolic link");
+    }
+    if (status.st_uid != geteuid()) {
+        throw failure("use the store file", shown,
+                      fmt::format("it belongs to {}, not to {}", nameOfUser(status.st_uid), nameOfUser(geteuid())));
+    }
+}
+
+/// SQLite plays a journal that it finds back into the database as it opens it.
+void checkJournal(const fs::path& journal, const fs::path& shown) {
+    struct stat status {};
+    if (lstat(journal.c_str(), &status) == 0) {
+        refuseUnlessItsOwn(status, shown);
+    } else if (errno != ENOENT) {
+        throw failure("write the store file", shown, std::strerror(errno));
+    }
+}
+
 /// The store's file in that folder, for SQLite to open. Errors name the file as the operator named its folder.
 fs::path prepareFileIn(const fs::path& directory) {
-    const fs::path file = resolveFolder(directory) / FileName;
+    const fs::path folder = resolveFolder(directory);
+    const fs::path file = folder / FileName;
+    const fs::path shown = directory / FileName;
+    checkJournal(folder / JournalName, directory / JournalName);
     // Made for its owner alone whatever the umask, since another user who opened it for an instant could read it
     // through that handle ever after; SQLite, which then only opens it, gives its journals the mode of this file. A
     // link is not followed, lest a file be made or changed elsewhere.
     int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0 && errno == EEXIST) {
+        // Another user's file is not even opened; it is looked at again once open, in case it was swapped meanwhile.
+        if (struct stat found{}; lstat(file.c_str(), &found) == 0) {
+            refuseUnlessItsOwn(found, shown);
+        }
         descriptor = open(file.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     }
-    // A file that was there loses what others may do with it, unless it is another user's, whose mode only that user
-    // may change.
-    struct stat status {};
-    if (descriptor < 0 || fstat(descriptor, &status) != 0 ||
-        (status.st_uid == geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0 &&
-         fchmod(descriptor, status.st_mode & S_IRWXU) != 0)) {
+    if (descriptor < 0) {
         const int error = errno;
-        if (descriptor >= 0) {
-            close(descriptor);
-        }
-        throw std::runtime_error(fmt::format("cannot write the store file {}: {}", (directory / FileName).string(),
-                                             error == ELOOP ? "it is a symbolic link" : std::strerror(error)));
+        throw failure("write the store file", shown, error == ELOOP ? "it is a symbolic link" : std::strerror(error));
     }
-    close(descriptor);
+    const OpenFile opened{descriptor};
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) {
+        throw failure("write the store file", shown, std::strerror(errno));
+    }
+    refuseUnlessItsOwn(status, shown);
+    // A file of its own that was there loses what others may do with it.
+    if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0 && fchmod(descriptor, status.st_mode & S_IRWXU) != 0) {
+        throw failure("write the store file", shown, std::strerror(errno));
+    }
     return file;
 }
 
 }  // namespace
 
-BackupStore::BackupStore(const fs::path& directory, Quota quota) : database_(prepareFileIn(directory)), quota_(quota) {
+BackupStore::BackupStore(const fs::path& directory, Quota quota)
+    : database_(prepareFileIn(directory), directory / FileName), quota_(quota) {
     database_.transact([&] {
         for (const char* table : Tables) {
             database_.run(table);

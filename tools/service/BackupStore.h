@@ -31,9 +31,10 @@ public:
     enum class Storing { Done, UnknownTicket, Full };
 
     /// Makes the directory for its owner alone when it is missing, and leaves the mode of one that is there. The
-    /// directory, or a folder above it, may be reached through a symbolic link; the store's file may not. The store's
-    /// own files are for their owner alone from their making. Where it cannot make, open or write in the directory or
-    /// write its file, or the file is a symbolic link, the error names which, by the path it was given.
+    /// directory, or a folder above it, may be reached through a symbolic link; the store's file and its journal may
+    /// not, and must be the process's user's own. The store's own files are for their owner alone from their making.
+    /// Where it cannot reach, make, open or write in the directory or use its files, the error names which, by the
+    /// path it was given, and why.
     explicit BackupStore(const std::filesystem::path& directory, Quota quota);
 
     /// Nothing when the quota's users are all there.

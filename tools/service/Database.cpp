@@ -1,5 +1,6 @@
 #include "service/Database.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include <fmt/format.h>
@@ -18,18 +19,27 @@ int bind(sqlite3_stmt* statement, int index, std::string_view bytes) {
     return sqlite3_bind_blob64(statement, index, bytes.empty() ? "" : bytes.data(), bytes.size(), SQLITE_STATIC);
 }
 
+/// SQLite's own words name neither a link in the path nor what the system said of the file.
+std::string whyNotOpened(sqlite3* connection, int code) {
+    const int cause = connection ? sqlite3_system_errno(connection) : 0;
+    if ((connection && sqlite3_extended_errcode(connection) == SQLITE_CANTOPEN_SYMLINK) || cause == ELOOP) {
+        return "it is a symbolic link";
+    }
+    return fmt::format("{}{}", connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code),
+                       cause ? fmt::format(" ({})", std::strerror(cause)) : "");
+}
+
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file) : Database(file, file) {}
+
+Database::Database(const std::filesystem::path& file, const std::filesystem::path& shownAs)
+    : connection_(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
     const int code = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
     connection_.reset(connection);
     if (code != SQLITE_OK) {
-        // SQLite's own words name neither the file nor what the system said of it.
-        const int cause = connection ? sqlite3_system_errno(connection) : 0;
-        throw std::runtime_error(fmt::format("cannot open {}: {}{}", file.string(),
-                                             connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code),
-                                             cause ? fmt::format(" ({})", std::strerror(cause)) : ""));
+        throw std::runtime_error(fmt::format("cannot open {}: {}", shownAs.string(), whyNotOpened(connection, code)));
     }
     sqlite3_busy_timeout(connection, PatienceMilliseconds);
 }
