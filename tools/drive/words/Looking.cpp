@@ -171,6 +171,30 @@ const Word expectSize("expect-size", [](Phone&, const Line& line) {
     }
 });
 
+// STEP SPAN LINE: the line now and every STEP seconds after it until SPAN seconds have passed, as looks over the whole
+// of a looping animation.
+const Word every("every", [](Phone& phone, const Line& line) {
+    const double step = line.number(0);
+    const double span = line.number(1);
+    const Line repeated = line.from(2);
+    if (step <= 0 || span < 0) {
+        throw Failure("'every' takes a step above 0 and a span of at least 0");
+    }
+    // A span that the steps divide, such as 1 by 0.1, ends on a look in spite of rounding.
+    const auto steps = static_cast<int>(std::floor(span / step + 1e-6));
+    for (int done = 0;; ++done) {
+        try {
+            Word::run(phone, repeated);
+        } catch (const Failure& failure) {
+            throw Failure("After {:.2f} s: {}", done * step, failure.what());
+        }
+        if (done == steps) {
+            return;
+        }
+        phone.wait(step);
+    }
+});
+
 const Word shot("shot", [](Phone& phone, const Line& line) { phone.saveScreenshot(line.text(0)); });
 
 const Word state("state", [](Phone&, const Line&) {
