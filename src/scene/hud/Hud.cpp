@@ -26,6 +26,8 @@ constexpr std::uint32_t ReplantInfoCell = 0xd9c59e24;
 
 /// The change-log button is marked once the log out of sight is fuller than this.
 constexpr float MarkedFillRate = 0.5f;
+/// The food panel's marker of where its button reaches at its pulse's widest.
+constexpr const char* FoodPulseMarker = "null_food_pulse";
 /// Below the button, pointing up at it.
 constexpr Vec2 ChangePlantFingerOffset{0, -26};
 
@@ -34,8 +36,17 @@ constexpr std::pair<const char*, Hud::Management> ManagementRadios[] = {
     {Hud::ReplantRadioName, Hud::Management::Replant},
 };
 
+Vec2 markerAt(const UiBase& panel, const char* name) {
+    return panel.getAnimSpriteNode()->part(name)->convertToWorldSpace({});
+}
+
 float markerY(const UiBase& panel, const char* name) {
-    return panel.getAnimSpriteNode()->part(name)->convertToWorldSpace({}).y;
+    return markerAt(panel, name).y;
+}
+
+/// The least move that brings a point at the lower right of a panel inside the area.
+Vec2 shiftUpLeftInto(const Rect& area, Vec2 point) {
+    return {std::min(area.right() - point.x, 0.f), std::max(area.y - point.y, 0.f)};
 }
 
 bool isSet(SystemFlag flag) {
@@ -82,6 +93,9 @@ void Hud::layOut(const BaseScene& scene) {
         part->setScale(BaseScene::getUiScale());
         part->setPosition(scene.getScreenPosWithMargin(corner));
     }
+    // At a large screen's UI scale an empty food's button, at its pulse's widest, reaches beyond the margin.
+    foodPanel_->setPosition(foodPanel_->getPosition() +
+                            shiftUpLeftInto(scene.getDrawableRect(), markerAt(*foodPanel_, FoodPulseMarker)));
     shovel_->setScale(BaseScene::getUiScale());
     const bool isDual = Garden::isDual(scene.getScreenRect().size());
     miniMenuPanel_->setLayout(isDual ? MiniMenuPanel::Layout::Landscape : MiniMenuPanel::Layout::Portrait);
