@@ -36,16 +36,14 @@ constexpr std::pair<const char*, Hud::Management> ManagementRadios[] = {
     {Hud::ReplantRadioName, Hud::Management::Replant},
 };
 
-Vec2 markerAt(const UiBase& panel, const char* name) {
-    return panel.getAnimSpriteNode()->part(name)->convertToWorldSpace({});
-}
-
 float markerY(const UiBase& panel, const char* name) {
-    return markerAt(panel, name).y;
+    return panel.getAnimSpriteNode()->part(name)->convertToWorldSpace({}).y;
 }
 
-/// The least move that brings a point at the lower right of a panel inside the area.
-Vec2 shiftUpLeftInto(const Rect& area, Vec2 point) {
+/// The least move that brings the marker at the lower right of a panel inside the area; none without the marker.
+Vec2 shiftUpLeftInto(const Rect& area, const UiBase& panel, const char* marker) {
+    const Node* found = panel.getAnimSpriteNode()->getNodeByName(marker);
+    const Vec2 point = found ? found->convertToWorldSpace({}) : area.origin();
     return {std::min(area.right() - point.x, 0.f), std::max(area.y - point.y, 0.f)};
 }
 
@@ -95,7 +93,7 @@ void Hud::layOut(const BaseScene& scene) {
     }
     // At a large screen's UI scale an empty food's button, at its pulse's widest, reaches beyond the margin.
     foodPanel_->setPosition(foodPanel_->getPosition() +
-                            shiftUpLeftInto(scene.getDrawableRect(), markerAt(*foodPanel_, FoodPulseMarker)));
+                            shiftUpLeftInto(scene.getDrawableRect(), *foodPanel_, FoodPulseMarker));
     shovel_->setScale(BaseScene::getUiScale());
     const bool isDual = Garden::isDual(scene.getScreenRect().size());
     miniMenuPanel_->setLayout(isDual ? MiniMenuPanel::Layout::Landscape : MiniMenuPanel::Layout::Portrait);
