@@ -94,12 +94,7 @@ Place placeOf(const std::string& name) {
     if (name == "list") {
         return whole(topmostList().getViewRect());
     }
-    if (const std::size_t slash = name.find('/'); slash != std::string::npos) {
-        const engine::Node* outer = screen.findPart(name.substr(0, slash));
-        if (const engine::Node* part = outer ? screen.findPart(name.substr(slash + 1), outer) : nullptr) {
-            return ofNode(*part, part->getCascadeBoundingBox());
-        }
-    } else if (const engine::Node* part = screen.findPart(name)) {
+    if (const engine::Node* part = screen.findPart(name)) {
         return ofNode(*part, part->getCascadeBoundingBox());
     }
     if (const engine::Label* label = screen.findLabel(name)) {
