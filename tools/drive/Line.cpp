@@ -68,6 +68,18 @@ const std::string& Line::rest() const {
     return rest_;
 }
 
+Line Line::from(std::size_t index) const {
+    text(index);
+    std::istringstream stream(rest_);
+    for (std::size_t skipped = 0; skipped < index; ++skipped) {
+        std::string argument;
+        stream >> argument;
+    }
+    std::string tail;
+    std::getline(stream >> std::ws, tail);
+    return Line(tail);
+}
+
 engine::PixelSize parseSize(const std::string& text) {
     engine::PixelSize size;
     char extra = 0;

@@ -30,6 +30,8 @@ public:
     engine::Vec2 point(std::size_t index) const;
     /// Everything after the word, with its spaces.
     const std::string& rest() const;
+    /// The line that the arguments from `index` on make, for a word that runs another.
+    Line from(std::size_t index) const;
 
 private:
     std::string word_;

@@ -1,11 +1,13 @@
 #include "drive/Screen.h"
 
+#include <filesystem>
 #include <ranges>
 
 #include <boost/core/demangle.hpp>
 #include <picojson.h>
 
 #include "animation/AnimationSpriteNode.h"
+#include "animation/player/AnimationSpritePlayer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -40,6 +42,12 @@ std::optional<Vec2> findTouchPoint(const AnimationSpriteNode& widget) {
         }
     }
     return piece && widget.isHit(whole.center().x, whole.center().y) ? whole.center() : piece;
+}
+
+/// The name of the file that a layout shows, such as "ui_menu"; empty for a node that is no layout.
+std::string layoutNameOf(const Node& node) {
+    const auto* layout = dynamic_cast<const AnimationSpriteNode*>(&node);
+    return layout ? std::filesystem::path(layout->getPlayer().getPath()).stem().string() : std::string();
 }
 
 picojson::value toNumber(double number) {
@@ -172,6 +180,10 @@ Label* Screen::findLabel(const std::string& piece) const {
 }
 
 Node* Screen::findPart(const std::string& name, const Node* within) const {
+    if (const std::size_t slash = name.find('/'); slash != std::string::npos) {
+        const Node* outer = findPart(name.substr(0, slash), within);
+        return outer ? findPart(name.substr(slash + 1), outer) : nullptr;
+    }
     const auto isWithin = [within](const Node* node) {
         if (!within) {
             return true;
@@ -184,7 +196,8 @@ Node* Screen::findPart(const std::string& name, const Node* within) const {
         return false;
     };
     const auto matches = [&](const Node* node) {
-        return (AnimationSpriteNode::findPartName(*node) == name || classOf(*node) == name) &&
+        return (AnimationSpriteNode::findPartName(*node) == name || classOf(*node) == name ||
+                layoutNameOf(*node) == name) &&
                visibleAreaOf(*node).contains(centerOf(*node)) && isWithin(node);
     };
     // Where a carousel shows its neighbours' edges, the part in full view is the one meant.

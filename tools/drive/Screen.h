@@ -66,8 +66,8 @@ public:
     /// Those on screen that hold a text, topmost first.
     std::vector<engine::Label*> labels() const;
     engine::Label* findLabel(const std::string& piece) const;
-    /// The topmost visible part of a layout that has this name, or node of this class; with `within`, only among
-    /// that node's descendants.
+    /// The topmost visible part of a layout that has this name, layout of a file of this name, or node of this class;
+    /// with `within`, only among that node's descendants. "OUTER/INNER" is the part INNER within the part OUTER.
     engine::Node* findPart(const std::string& name, const engine::Node* within = nullptr) const;
 
     /// One line.

@@ -26,6 +26,8 @@ constexpr std::uint32_t ReplantInfoCell = 0xd9c59e24;
 
 /// The change-log button is marked once the log out of sight is fuller than this.
 constexpr float MarkedFillRate = 0.5f;
+/// The food panel's marker of where its button reaches at its pulse's widest.
+constexpr const char* FoodPulseMarker = "null_food_pulse";
 /// Below the button, pointing up at it.
 constexpr Vec2 ChangePlantFingerOffset{0, -26};
 
@@ -36,6 +38,13 @@ constexpr std::pair<const char*, Hud::Management> ManagementRadios[] = {
 
 float markerY(const UiBase& panel, const char* name) {
     return panel.getAnimSpriteNode()->part(name)->convertToWorldSpace({}).y;
+}
+
+/// The least move that brings the marker at the lower right of a panel inside the area; none without the marker.
+Vec2 shiftUpLeftInto(const Rect& area, const UiBase& panel, const char* marker) {
+    const Node* found = panel.getAnimSpriteNode()->getNodeByName(marker);
+    const Vec2 point = found ? found->convertToWorldSpace({}) : area.origin();
+    return {std::min(area.right() - point.x, 0.f), std::max(area.y - point.y, 0.f)};
 }
 
 bool isSet(SystemFlag flag) {
@@ -82,6 +91,9 @@ void Hud::layOut(const BaseScene& scene) {
         part->setScale(BaseScene::getUiScale());
         part->setPosition(scene.getScreenPosWithMargin(corner));
     }
+    // At a large screen's UI scale an empty food's button, at its pulse's widest, reaches beyond the margin.
+    foodPanel_->setPosition(foodPanel_->getPosition() +
+                            shiftUpLeftInto(scene.getDrawableRect(), *foodPanel_, FoodPulseMarker));
     shovel_->setScale(BaseScene::getUiScale());
     const bool isDual = Garden::isDual(scene.getScreenRect().size());
     miniMenuPanel_->setLayout(isDual ? MiniMenuPanel::Layout::Landscape : MiniMenuPanel::Layout::Portrait);

@@ -100,9 +100,13 @@ void PlantLayer::onExit() {
 }
 
 void PlantLayer::update(float dt) {
-    if (log_->plantIndex == 0 || Inventory::getInstance().getSystemFlag(SystemFlag::SeasonsLogStarted)) {
+    if (isGrowing(log_->plantIndex)) {
         log_->update(dt);
     }
+}
+
+bool PlantLayer::isGrowing(int plantIndex) {
+    return plantIndex == 0 || Inventory::getInstance().getSystemFlag(SystemFlag::SeasonsLogStarted);
 }
 
 Size PlantLayer::getContentSize() const {

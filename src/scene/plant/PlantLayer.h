@@ -76,8 +76,10 @@ public:
     bool init(int plantIndex, engine::Size size, LayoutType type);
     /// From here on the simulation drives no view and must not run.
     void onExit() override;
-    /// Runs the simulation; the scene calls it once a frame.
+    /// Runs the simulation, while it grows; the scene calls it once a frame.
     void update(float dt) override;
+    /// Whether a log grows: the seasonal one only from when it is first seen, and what is put on it before then waits.
+    static bool isGrowing(int plantIndex);
     engine::Size getContentSize() const override;
 
     const std::shared_ptr<PlantLogic>& getPlantLogic() const { return log_; }

@@ -4,8 +4,10 @@
 
 #include "drive/Word.h"
 #include "foundation/bridge/VersionUtils.h"
+#include "rules/inventory/SystemFlag.h"
 #include "rules/log/PlantLogic.h"
 #include "scene/plant/FunglingNodeAdapter.h"
+#include "scene/plant/PlantLayer.h"
 #include "scene/plant/PlantScene.h"
 #include "ui/PauseManager.h"
 
@@ -82,8 +84,14 @@ const Word dragSlot("drag-slot", [](Phone& phone, const Line& line) {
     phone.drag({pointOf(placeOf(line, 0)), end}, ShovelSeconds);
 });
 
+// Until the seasonal log is first seen the game does not run it, and what this word plants there would never come up.
 const Word fillLog("fill-log", [](Phone& phone, const Line& line) {
-    logOf(line, 0).fillWoodWithFunglings(static_cast<int>(line.number(1, 0)));
+    PlantLogic& log = logOf(line, 0);
+    if (!PlantLayer::isGrowing(line.integer(0))) {
+        throw Failure("Log {} grows nothing until it is first seen: show it, or set flag {}", line.integer(0),
+                      static_cast<int>(SystemFlag::SeasonsLogStarted));
+    }
+    log.fillWoodWithFunglings(static_cast<int>(line.number(1, 0)));
     phone.frame();
 });
 

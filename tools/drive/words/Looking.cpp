@@ -94,12 +94,7 @@ Place placeOf(const std::string& name) {
     if (name == "list") {
         return whole(topmostList().getViewRect());
     }
-    if (const std::size_t slash = name.find('/'); slash != std::string::npos) {
-        const engine::Node* outer = screen.findPart(name.substr(0, slash));
-        if (const engine::Node* part = outer ? screen.findPart(name.substr(slash + 1), outer) : nullptr) {
-            return ofNode(*part, part->getCascadeBoundingBox());
-        }
-    } else if (const engine::Node* part = screen.findPart(name)) {
+    if (const engine::Node* part = screen.findPart(name)) {
         return ofNode(*part, part->getCascadeBoundingBox());
     }
     if (const engine::Label* label = screen.findLabel(name)) {
@@ -168,6 +163,30 @@ const Word expectSize("expect-size", [](Phone&, const Line& line) {
     const auto [width, height] = engine::Director::getInstance().getVisibleSize();
     if (parseSize(line.text(0)) != engine::PixelSize{int(width), int(height)}) {
         throw Failure("The screen is {}x{}", width, height);
+    }
+});
+
+// STEP SPAN LINE: the line now and every STEP seconds after it until SPAN seconds have passed, as looks over the whole
+// of a looping animation.
+const Word every("every", [](Phone& phone, const Line& line) {
+    const double step = line.number(0);
+    const double span = line.number(1);
+    const Line repeated = line.from(2);
+    if (step <= 0 || span < 0) {
+        throw Failure("'every' takes a step above 0 and a span of at least 0");
+    }
+    // A span that the steps divide, such as 1 by 0.1, ends on a look in spite of rounding.
+    const auto steps = static_cast<int>(std::floor(span / step + 1e-6));
+    for (int done = 0;; ++done) {
+        try {
+            Word::run(phone, repeated);
+        } catch (const Failure& failure) {
+            throw Failure("After {:.2f} s: {}", done * step, failure.what());
+        }
+        if (done == steps) {
+            return;
+        }
+        phone.wait(step);
     }
 });
 
