@@ -1,4 +1,5 @@
 #include <fstream>
+#include <functional>
 #include <future>
 
 #include <arpa/inet.h>
@@ -202,29 +203,37 @@ TEST_F(ServiceTest, AFolderItMakesIsForItsOwnerAloneOneItFindsKeepsItsModeAndIts
     umask(previousUmask);
 }
 
-/// The mode of each file that SQLite opens, as it is the moment it opens, before anything else can change it.
-struct ModesAtOpening {
-    ModesAtOpening() {
-        shown = this;
+/// Lets a test act on each file that SQLite opens, just before it opens it and just after, while this lives.
+struct SqliteOpenings {
+    using Hook = std::function<void(const std::filesystem::path& file, int flags)>;
+
+    SqliteOpenings(Hook before, Hook after) : before(std::move(before)), after(std::move(after)) {
         sqlite3_initialize();
         real = sqlite3_vfs_find(nullptr);
-        recorder = *real;
-        recorder.zName = "modes_at_opening";
-        recorder.xOpen = [](sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
-            const int code = shown->real->xOpen(shown->real, name, file, flags, outFlags);
-            if (struct stat status{}; code == SQLITE_OK && name && stat(name, &status) == 0) {
-                shown->modes[std::filesystem::path(name).filename()] = fmt::format("{:o}", status.st_mode & 07777);
+        watching = *real;
+        watching.zName = "watched_openings";
+        watching.pAppData = this;
+        watching.xOpen = [](sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+            const auto& self = *static_cast<const SqliteOpenings*>(vfs->pAppData);
+            if (name && self.before) {
+                self.before(name, flags);
+            }
+            const int code = self.real->xOpen(self.real, name, file, flags, outFlags);
+            if (name && code == SQLITE_OK && self.after) {
+                self.after(name, flags);
             }
             return code;
         };
-        sqlite3_vfs_register(&recorder, 1);
+        sqlite3_vfs_register(&watching, 1);
     }
-    ~ModesAtOpening() { sqlite3_vfs_unregister(&recorder); }
+    SqliteOpenings(const SqliteOpenings&) = delete;
+    SqliteOpenings& operator=(const SqliteOpenings&) = delete;
+    ~SqliteOpenings() { sqlite3_vfs_unregister(&watching); }
 
-    static inline ModesAtOpening* shown = nullptr;
+    const Hook before;
+    const Hook after;
     sqlite3_vfs* real = nullptr;
-    sqlite3_vfs recorder{};
-    std::map<std::string, std::string> modes;
+    sqlite3_vfs watching{};
 };
 
 // Another user may enter either folder, and could keep a file open that was readable for an instant.
@@ -235,10 +244,16 @@ TEST_F(ServiceTest, EveryFileOfTheStoreIsForItsOwnerAloneFromItsCreationUnderThe
     fs::create_directories(found);
     fs::permissions(found, fs::perms{0755});
     for (const fs::path& directory : {store / "made", found}) {
-        ModesAtOpening opened;
+        // The mode of each file as it is the moment SQLite opens it, before anything else can change it.
+        std::map<std::string, std::string> modes;
+        const SqliteOpenings opened({}, [&](const fs::path& file, int) {
+            if (struct stat status{}; stat(file.c_str(), &status) == 0) {
+                modes[file.filename()] = fmt::format("{:o}", status.st_mode & 07777);
+            }
+        });
         EXPECT_TRUE(BackupStore(directory, {}).createUser());
-        EXPECT_THAT(opened.modes, testing::ElementsAre(testing::Pair("backups.sqlite", "600"),
-                                                       testing::Pair("backups.sqlite-journal", "600")))
+        EXPECT_THAT(modes, testing::ElementsAre(testing::Pair("backups.sqlite", "600"),
+                                                testing::Pair("backups.sqlite-journal", "600")))
             << directory;
     }
     umask(previousUmask);
@@ -313,35 +328,19 @@ TEST_F(ServiceTest, TheStoreFolderIsMadeForItsOwnerAloneEvenWithNoUmaskAndTheFol
     umask(previousUmask);
 }
 
-/// Puts a link in the place of each database file that SQLite opens, as it opens it, after the store has looked at it.
-struct LinkAtOpening {
-    LinkAtOpening() {
-        sqlite3_initialize();
-        real = sqlite3_vfs_find(nullptr);
-        planting = *real;
-        planting.zName = "link_at_opening";
-        planting.pAppData = this;
-        planting.xOpen = [](sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
-            const auto* self = static_cast<const LinkAtOpening*>(vfs->pAppData);
-            if (name && (flags & SQLITE_OPEN_MAIN_DB)) {
-                std::filesystem::rename(name, std::string(name) + ".moved");
-                std::filesystem::create_symlink(std::string(name) + ".moved", name);
-            }
-            return self->real->xOpen(self->real, name, file, flags, outFlags);
-        };
-        sqlite3_vfs_register(&planting, 1);
-    }
-    ~LinkAtOpening() { sqlite3_vfs_unregister(&planting); }
-
-    sqlite3_vfs* real = nullptr;
-    sqlite3_vfs planting{};
-};
-
 TEST_F(ServiceTest, ALinkPutInTheStoreFilesPlaceAsSQLiteOpensItIsNamedByThePathTheOperatorGave) {
     namespace fs = std::filesystem;
     fs::create_directories(store / "disk");
     fs::create_directory_symlink(store / "disk", store / "mount");
-    const LinkAtOpening planting;
+    // A link takes the file's place as SQLite opens it, after the store has looked at the file.
+    const SqliteOpenings planting(
+        [](const fs::path& file, int flags) {
+            if (flags & SQLITE_OPEN_MAIN_DB) {
+                fs::rename(file, file.string() + ".moved");
+                fs::create_symlink(file.string() + ".moved", file);
+            }
+        },
+        {});
     EXPECT_THAT([&] { const BackupStore opened(store / "mount", {}); },
                 testing::ThrowsMessage<std::runtime_error>(
                     fmt::format("cannot open {}: it is a symbolic link", (store / "mount/backups.sqlite").string())));
