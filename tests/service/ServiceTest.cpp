@@ -1,6 +1,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <set>
 
 #include <arpa/inet.h>
 #include <dlfcn.h>
@@ -194,7 +195,12 @@ TEST_F(ServiceTest, AFolderItMakesIsForItsOwnerAloneOneItFindsKeepsItsModeAndIts
     fs::permissions(found, fs::perms::owner_all | fs::perms::group_all | fs::perms::set_gid);
     std::ofstream(found / "backups.sqlite").close();
     fs::permissions(found / "backups.sqlite", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
-    for (const auto& [directory, mode] : {std::pair(store / "made", "700"), {found, "2770"}}) {
+    // However its path is spelled, the folder that holds the file is the one made for its owner alone.
+    for (const auto& [directory, mode] : {std::pair(store / "made", "700"),
+                                          {found, "2770"},
+                                          {store / "newstore/.", "700"},
+                                          {store / "made2/./", "700"},
+                                          {store / "made3/sub/..", "700"}}) {
         Service own(directory, Pages::bakedDirectory());
         EXPECT_EQ(Client{own}.user.status, Status::Ok);
         EXPECT_EQ(modeOf(directory), mode) << directory;
@@ -270,32 +276,152 @@ TEST_F(ServiceTest, AStoreFileThatIsASymbolicLinkIsNamedAndNotFollowed) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(store / "elsewhere.sqlite")));
 }
 
-// In a folder that others may write in, another user may have put either file there first; the service would fill
-// it with every account and backup, and SQLite would play such a journal back into the database.
-TEST_F(ServiceTest, AStoreFileOrJournalOfAnotherUserIsRefusedAndLeftAsItWas) {
+/// A file that another user put in the place of one of the store's, and a hard link to it that the store cannot
+/// reach, which shows whether the file was written even where its name was taken away.
+struct AnotherUsersFile {
+    AnotherUsersFile(const std::filesystem::path& path, const std::filesystem::path& kept,
+                     std::string_view bytes = "thirty-two bytes of another user")
+        : path(path), kept(kept), bytes(bytes) {
+        std::ofstream(path) << bytes;
+        std::filesystem::permissions(path, std::filesystem::perms{0666});
+        EXPECT_EQ(chown(path.c_str(), nobody.pw_uid, nobody.pw_gid), 0);
+        std::filesystem::create_directories(kept.parent_path());
+        std::filesystem::create_hard_link(path, kept);
+    }
+
+    void expectLeftAsItWas() const {
+        for (const std::filesystem::path& name : {path, kept}) {
+            struct stat status {};
+            ASSERT_EQ(lstat(name.c_str(), &status), 0) << name;
+            EXPECT_EQ(fmt::format("{:o} {}", status.st_mode & 07777, status.st_uid),
+                      fmt::format("666 {}", nobody.pw_uid))
+                << name;
+            const std::string held(engine::asText(*engine::Files::read(name.string())));
+            EXPECT_TRUE(held == bytes) << name << " holds " << held.size() << " bytes";
+        }
+        EXPECT_TRUE(std::filesystem::equivalent(path, kept)) << path;
+    }
+
+    std::string refusal() const { return refusalOf(path); }
+    static std::string refusalOf(const std::filesystem::path& path) {
+        return fmt::format("cannot use the store file {}: it belongs to nobody, not to root", path.string());
+    }
+
+    const passwd nobody = *getpwnam("nobody");
+    const std::filesystem::path path;
+    const std::filesystem::path kept;
+    const std::string bytes;
+};
+
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename());
+    }
+    return names;
+}
+
+// In a folder shared with its group, another user may have put any file of the store there first, or in the instant
+// SQLite opens it. The service would fill such a file with every account and backup, SQLite would play a journal or
+// a WAL back into the store, and it deletes one that it takes for a remnant.
+TEST_F(ServiceTest, AStoreFileOfAnotherUserIsRefusedAndLeftAsItWasWhetherFoundOrSwappedIn) {
     namespace fs = std::filesystem;
     if (geteuid() != 0) {
         GTEST_SKIP() << "Only root can give a file to another user";
     }
-    const passwd nobody = *getpwnam("nobody");
-    for (const char* name : {"backups.sqlite", "backups.sqlite-journal"}) {
-        const fs::path folder = store / "shared" / name;
+    struct Case {
+        const char* name;
+        bool isBesideAStore;  ///< of the service's own, with a user in it
+        bool isSwappedInAsOpened;
+        std::string_view bytes = "thirty-two bytes of another user";
+    };
+    const Case cases[] = {
+        {"backups.sqlite", false, false},
+        {"backups.sqlite-journal", false, false},
+        // Beside an empty database SQLite deletes a WAL; beside one with tables it plays it back.
+        {"backups.sqlite-wal", false, false},
+        {"backups.sqlite-wal", true, false},
+        // Empty, SQLite would fill it.
+        {"backups.sqlite", false, true, ""},
+    };
+    for (int index = 0; const auto& [name, isBesideAStore, isSwappedInAsOpened, bytes] : cases) {
+        const fs::path folder = store / "shared" / std::to_string(index++);
         fs::create_directories(folder);
-        fs::permissions(folder, fs::perms::all);
-        const fs::path planted = folder / name;
-        std::ofstream(planted).close();
-        fs::permissions(planted, fs::perms{0666});
-        ASSERT_EQ(chown(planted.c_str(), nobody.pw_uid, nobody.pw_gid), 0);
-        EXPECT_THAT([&] { const BackupStore opened(folder, {}); },
-                    testing::ThrowsMessage<std::runtime_error>(fmt::format(
-                        "cannot use the store file {}: it belongs to nobody, not to root", planted.string())));
-        struct stat status {};
-        ASSERT_EQ(stat(planted.c_str(), &status), 0);
-        EXPECT_EQ(fmt::format("{:o} {} {}", status.st_mode & 07777, status.st_uid, status.st_size),
-                  fmt::format("666 {} 0", nobody.pw_uid))
+        fs::permissions(folder, fs::perms{02770});
+        std::optional<BackupStore::User> user;
+        if (isBesideAStore) {
+            user = BackupStore(folder, {}).createUser();
+        }
+        std::optional<AnotherUsersFile> planted;
+        const auto plant = [&] { planted.emplace(folder / name, store / "kept" / folder.filename() / name, bytes); };
+        const SqliteOpenings swapping(
+            [&](const fs::path& file, int flags) {
+                if (isSwappedInAsOpened && (flags & SQLITE_OPEN_MAIN_DB) && !planted) {
+                    fs::remove(file);
+                    plant();
+                }
+            },
+            {});
+        if (!isSwappedInAsOpened) {
+            plant();
+        }
+        EXPECT_THAT([&] { BackupStore(folder, {}).createUser(); },
+                    testing::ThrowsMessage<std::runtime_error>(AnotherUsersFile::refusalOf(folder / name)))
             << name;
-        EXPECT_EQ(fs::directory_iterator(folder)->path(), planted) << "and nothing else";
+        ASSERT_TRUE(planted) << name;
+        planted->expectLeftAsItWas();
+        const std::set<std::string> left =
+            isBesideAStore ? std::set<std::string>{"backups.sqlite", name} : std::set<std::string>{name};
+        EXPECT_EQ(namesIn(folder), left) << name << ": nothing else is made there";
+        if (user) {
+            fs::remove(planted->path);
+            EXPECT_EQ(BackupStore(folder, {}).findUser(user->token), user->id) << name;
+        }
     }
+}
+
+// The store does not stop: what it was doing is not done, and what it holds stays whole.
+TEST_F(ServiceTest, AJournalOfAnotherUserPutThereWhileTheStoreIsOpenIsRefusedAndLeftAsItWas) {
+    namespace fs = std::filesystem;
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "Only root can give a file to another user";
+    }
+    fs::create_directories(store);
+    fs::permissions(store, fs::perms{02770});
+    BackupStore open(store, {});
+    const auto user = open.createUser();
+    const AnotherUsersFile planted(store / "backups.sqlite-journal", game.writableDirectory() / "kept");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THAT([&] { open.createUser(); }, testing::ThrowsMessage<std::runtime_error>(planted.refusal()));
+    }
+    planted.expectLeftAsItWas();
+    fs::remove(planted.path);
+    EXPECT_EQ(open.findUser(user->token), user->id);
+    EXPECT_TRUE(open.createUser());
+}
+
+// There another user could put any file of the store first, and delete or rename the store's own.
+TEST_F(ServiceTest, AStoreFolderThatAnyUserMayWriteInIsRefusedBeforeAnythingIsMadeInIt) {
+    namespace fs = std::filesystem;
+    for (const unsigned mode : {0777u, 01777u}) {
+        const fs::path folder = store / fmt::format("{:o}", mode);
+        fs::create_directories(folder);
+        fs::permissions(folder, fs::perms{mode});
+        EXPECT_THAT([&] { const BackupStore opened(folder, {}); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        fmt::format("cannot use the store folder {0}: any user may write in it (mode {1:o}); "
+                                    "run chmod o-w {0}",
+                                    folder.string(), mode)));
+        EXPECT_TRUE(fs::is_empty(folder)) << folder;
+    }
+}
+
+TEST_F(ServiceTest, AStoreFileOfItsOwnThatIsNotADatabaseIsNamed) {
+    std::filesystem::create_directories(store);
+    std::ofstream(store / "backups.sqlite") << std::string(1024, 'x');
+    EXPECT_THAT([&] { const BackupStore opened(store, {}); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    fmt::format("cannot use {}: file is not a database", (store / "backups.sqlite").string())));
 }
 
 /// The mode each folder is made with while one is watched. With no umask, that is the mode the maker asked for.
@@ -393,6 +519,7 @@ TEST_F(ServiceTest, AStoreFolderItCannotMakeOrReachIsNamedWithTheCause) {
     fs::create_directory_symlink(store / "nowhere", store / "dangling");
     fs::create_directory_symlink(store / "gone", store / "lost");
     fs::create_directory_symlink(store / "loop", store / "loop");
+    fs::create_directory_symlink(store / "dangling", store / "chained");
     struct Case {
         fs::path directory;
         std::string message;  ///< {0} is the directory, {1} the folder that holds the cases
@@ -404,10 +531,19 @@ TEST_F(ServiceTest, AStoreFolderItCannotMakeOrReachIsNamedWithTheCause) {
          "cannot make the store folder {0}: it is a symbolic link to {1}/nowhere, which is missing"},
         {store / "lost/store",
          "cannot make the store folder {0}: {1}/lost is a symbolic link to {1}/gone, which is missing"},
+        {store / "chained",
+         "cannot make the store folder {0}: it is a symbolic link to {1}/dangling, a link to {1}/nowhere, which is "
+         "missing"},
         {store / "loop/store", "cannot make the store folder {0}: Too many levels of symbolic links"},
         // It is there, but nothing can tell.
         {store / "closed/store", "cannot reach the store folder {0}: Permission denied", true},
     };
+    // Only `closed` may stop the other user, not the folders above it that are for their owner alone: the test's
+    // own, and the store that the fixture's client made.
+    const fs::path above[] = {game.writableDirectory().parent_path(), store};
+    for (const fs::path& folder : above) {
+        fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
+    }
     for (const auto& [directory, message, isAnotherUsers] : cases) {
         std::optional<AsAnotherUser> user;
         if (isAnotherUsers) {
@@ -418,6 +554,9 @@ TEST_F(ServiceTest, AStoreFolderItCannotMakeOrReachIsNamedWithTheCause) {
                         fmt::format(fmt::runtime(message), directory.string(), store.string())));
     }
     fs::permissions(store / "closed", fs::perms::owner_all);
+    for (const fs::path& folder : above) {
+        fs::permissions(folder, fs::perms::others_exec, fs::perm_options::remove);
+    }
 }
 
 TEST(Database, AFileItCannotOpenIsNamedWithTheSystemsCause) {

@@ -72,11 +72,30 @@ is_its_own disk/backups.sqlite
 # Where it cannot write, it names the folder or the file in one line.
 # A server that listens after all is stopped after a while, so that the test fails rather than waits.
 refuses() {
-    if (seconds=10 serve "$1") >/dev/null 2>errors; then
-        echo "The server started on $1, where it cannot write" >&2
+    local status=0
+    (seconds=10 serve "$1") >said 2>errors || status=$?
+    if ((status == 0 || status == 124)); then
+        echo "The server started on $1, where it cannot write, and said: $(<said)" >&2
         exit 1
     fi
     [[ $(<errors) == "funglings-service: $2" ]] || { echo "On $1 it said: $(<errors)" >&2; exit 1; }
+}
+
+# Root's file in the place of one of the store's, with a hard link to it elsewhere, which shows whether it was
+# written even where its name was taken away.
+plant() {
+    head -c 32 /dev/urandom >"$1"
+    chmod 666 "$1"
+    cp "$1" "kept-bytes-${1//\//-}"
+    ln "$1" "kept-link-${1//\//-}"
+}
+
+left_as_it_was() {
+    for file in "$1" "kept-link-${1//\//-}"; do
+        [[ $(stat -c '%a %U %s' "$file") == "666 root 32" ]] && cmp -s "$file" "kept-bytes-${1//\//-}" ||
+            { echo "Root's file became $(stat -c '%a %U %s' "$file")" >&2; exit 1; }
+    done
+    [[ $1 -ef kept-link-${1//\//-} ]] || { echo "Root's $1 was replaced" >&2; exit 1; }
 }
 
 # A folder the group may only read.
@@ -88,9 +107,42 @@ shared_folder read-only-file 2770
 install -m 400 -o "$User" -g "$Group" /dev/null read-only-file/backups.sqlite
 refuses read-only-file "cannot write the store file read-only-file/backups.sqlite: Permission denied"
 
-# Another user's file, put first in a folder that all may write in, which that user could read and change ever after.
-shared_folder open-to-all 777
-install -m 666 /dev/null open-to-all/backups.sqlite
-refuses open-to-all "cannot use the store file open-to-all/backups.sqlite: it belongs to root, not to $User"
-[[ $(stat -c '%a %U %s' open-to-all/backups.sqlite) == "666 root 0" ]] ||
-    { echo "The other user's file became $(stat -c '%a %U %s' open-to-all/backups.sqlite)" >&2; exit 1; }
+# A folder that all may write in, where another user could put any file of the store first, or delete the store's own.
+for mode in 777 1777; do
+    shared_folder "open-to-all-$mode" "$mode"
+    install -m 666 /dev/null "open-to-all-$mode/backups.sqlite"
+    refuses "open-to-all-$mode" "cannot use the store folder open-to-all-$mode: any user may write in it (mode $mode); run chmod o-w open-to-all-$mode"
+    [[ $(ls -A "open-to-all-$mode") == backups.sqlite && $(stat -c '%a %U %s' "open-to-all-$mode/backups.sqlite") == "666 root 0" ]] ||
+        { echo "The folder of mode $mode became: $(ls -lA "open-to-all-$mode")" >&2; exit 1; }
+done
+
+# Another user's WAL beside the store, which SQLite would play back into it or delete.
+shared_folder wal 2770
+serves wal
+plant wal/backups.sqlite-wal
+refuses wal "cannot use the store file wal/backups.sqlite-wal: it belongs to root, not to $User"
+left_as_it_was wal/backups.sqlite-wal
+[[ $(ls -A wal) == $'backups.sqlite\nbackups.sqlite-wal' ]] || { echo "The WAL's folder holds: $(ls -A wal)" >&2; exit 1; }
+
+# Another user's journal, put there while the server runs: the request that meets it fails with a line in the log,
+# the server goes on answering, and once the journal is gone the store is as it was.
+shared_folder running 2770
+serve running >announcement 2>errors &
+server=$!
+read -r _ _ address <announcement || { echo "The server did not start on running: $(<errors)" >&2; exit 1; }
+ask() {
+    curl --silent --cacert certificate.pem --output answer --write-out '%{http_code}' "${@:2}" "${address}api/$1"
+}
+[[ $(ask prod/create -d '{}') == 200 ]] || { echo "No user was made: $(<errors)" >&2; exit 1; }
+token=$(sed 's/.*"uuid":"\([^"]*\)".*/\1/' answer)
+plant running/backups.sqlite-journal
+[[ $(ask prod/create -d '{}') == 500 ]] || { echo "A user was made beside root's journal" >&2; exit 1; }
+[[ $(ask time) == 200 ]] || { echo "The server stopped answering" >&2; exit 1; }
+grep -qF "The backup store in running failed: cannot use the store file running/backups.sqlite-journal: it belongs to root, not to $User" errors ||
+    { echo "The log says: $(<errors)" >&2; exit 1; }
+left_as_it_was running/backups.sqlite-journal
+rm running/backups.sqlite-journal
+[[ $(ask prod/upload -d "{\"uuid\":\"$token\"}") == 200 ]] || { echo "The first user was lost: $(<errors)" >&2; exit 1; }
+kill "$server"
+wait "$server" || true
+unset server

@@ -1,12 +1,10 @@
 #include "service/BackupStore.h"
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,7 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* FileName = "backups.sqlite";
-constexpr const char* JournalName = "backups.sqlite-journal";
 
 // Times are seconds since 1970.
 constexpr const char* Tables[] = {
@@ -38,16 +35,25 @@ std::runtime_error failure(std::string_view what, const fs::path& path, std::str
     return std::runtime_error(fmt::format("cannot {} {}: {}", what, path.string(), cause));
 }
 
-/// Where making `folder` failed on a link to a missing place, in it or above it, says which link and where it leads.
+/// Where making `folder` failed on a link to a missing place, in it or above it, says which link and, through any
+/// further links, which place is missing.
 std::optional<std::string> danglingLinkIn(const fs::path& folder) {
+    // As many links as the system follows in one path.
+    constexpr int MostLinks = 40;
     fs::path reached;
     for (const fs::path& part : folder) {
         reached /= part;
         std::error_code error;
         if (fs::is_symlink(fs::symlink_status(reached, error)) && !fs::exists(reached, error)) {
-            const fs::path target = fs::read_symlink(reached, error);
-            return fmt::format("{} a symbolic link to {}, which is missing",
-                               reached == folder ? "it is" : reached.string() + " is", target.string());
+            std::string chain =
+                fmt::format("{} a symbolic link", reached == folder ? "it is" : reached.string() + " is");
+            fs::path link = reached;
+            for (int step = 0; step < MostLinks && fs::is_symlink(fs::symlink_status(link, error)); ++step) {
+                const fs::path target = fs::read_symlink(link, error);
+                chain += fmt::format("{} to {}", step == 0 ? "" : ", a link", target.string());
+                link = link.parent_path() / target;
+            }
+            return chain + ", which is missing";
         }
     }
     return std::nullopt;
@@ -56,11 +62,11 @@ std::optional<std::string> danglingLinkIn(const fs::path& folder) {
 /// Makes the store folder for its owner alone in the very call that makes it, since under a wide umask another user
 /// could plant a file in a folder that is narrowed only afterwards. The folders above it get the umask's mode, as
 /// `mkdir -p` gives them. A folder that is there keeps its mode, since its operator may share it with the service's
-/// group.
+/// group. A path that ends in `.` or `..` names a folder before the last that it spells, which is the one made so.
 void makeFolder(const fs::path& directory) {
-    const fs::path folder = directory.has_filename() ? directory : directory.parent_path();
+    const fs::path spelled = directory.has_filename() ? directory : directory.parent_path();
     struct stat status {};
-    if (stat(folder.c_str(), &status) == 0) {
+    if (stat(spelled.c_str(), &status) == 0) {
         if (!S_ISDIR(status.st_mode)) {
             throw failure("make the store folder", directory, std::strerror(ENOTDIR));
         }
@@ -74,6 +80,15 @@ void makeFolder(const fs::path& directory) {
         throw failure("make the store folder", directory, std::strerror(errno));
     }
     std::error_code error;
+    // What is missing is spelled without links, which are all in the part that is there.
+    fs::path folder = fs::weakly_canonical(spelled, error);
+    if (error) {
+        folder = spelled;
+        error.clear();
+    }
+    if (!folder.has_filename()) {
+        folder = folder.parent_path();
+    }
     if (folder.has_parent_path()) {
         fs::create_directories(folder.parent_path(), error);
     }
@@ -87,8 +102,12 @@ void makeFolder(const fs::path& directory) {
         // Another process made it in the meantime, with the mode it chose.
         error.clear();
     }
+    if (!error && folder != spelled) {
+        // The folders that the path passes through below it, as `made/sub/..` does.
+        fs::create_directories(spelled, error);
+    }
     if (error) {
-        const auto link = error == std::errc::file_exists ? danglingLinkIn(folder) : std::nullopt;
+        const auto link = error == std::errc::file_exists ? danglingLinkIn(spelled) : std::nullopt;
         throw failure("make the store folder", directory, link ? *link : error.message());
     }
 }
@@ -101,6 +120,16 @@ fs::path resolveFolder(const fs::path& directory) {
     fs::path real = fs::canonical(directory, error);
     if (error) {
         throw failure("open the store folder", directory, error.message());
+    }
+    // There another user could put any of the store's files first, or delete or rename its own, sticky bit or not.
+    struct stat status {};
+    if (stat(real.c_str(), &status) != 0) {
+        throw failure("open the store folder", directory, std::strerror(errno));
+    }
+    if ((status.st_mode & S_IWOTH) != 0) {
+        throw failure("use the store folder", directory,
+                      fmt::format("any user may write in it (mode {:o}); run chmod o-w {}", status.st_mode & 07777,
+                                  directory.string()));
     }
     // Otherwise SQLite's own complaint names neither the folder nor the cause.
     if (faccessat(AT_FDCWD, real.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
@@ -119,14 +148,6 @@ struct OpenFile {
     const int descriptor;
 };
 
-std::string nameOfUser(uid_t user) {
-    std::array<char, 4096> buffer{};
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found);
-    return found ? found->pw_name : fmt::format("user {}", user);
-}
-
 /// Refuses a file found in the place of one of the store's: through a link SQLite would write elsewhere, and another
 /// user's file is that user's to read and change, along with every account and backup put in it.
 void refuseUnlessItsOwn(const struct stat& status, const fs::path& shown) {
@@ -134,18 +155,20 @@ void refuseUnlessItsOwn(const struct stat& status, const fs::path& shown) {
         throw failure("write the store file", shown, "it is a symbolic link");
     }
     if (status.st_uid != geteuid()) {
-        throw failure("use the store file", shown,
-                      fmt::format("it belongs to {}, not to {}", nameOfUser(status.st_uid), nameOfUser(geteuid())));
+        throw foreignFileError(shown, status.st_uid);
     }
 }
 
-/// SQLite plays a journal that it finds back into the database as it opens it.
-void checkJournal(const fs::path& journal, const fs::path& shown) {
-    struct stat status {};
-    if (lstat(journal.c_str(), &status) == 0) {
-        refuseUnlessItsOwn(status, shown);
-    } else if (errno != ENOENT) {
-        throw failure("write the store file", shown, std::strerror(errno));
+/// SQLite plays a journal or a WAL that it finds back into the database, and deletes one beside an empty database.
+/// The database refuses them as it opens them too; found now, the folder is left as it was.
+void checkCompanions(const fs::path& file, const fs::path& shown) {
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        struct stat status {};
+        if (lstat((file.string() + suffix).c_str(), &status) == 0) {
+            refuseUnlessItsOwn(status, shown.string() + suffix);
+        } else if (errno != ENOENT) {
+            throw failure("write the store file", shown.string() + suffix, std::strerror(errno));
+        }
     }
 }
 
@@ -154,7 +177,7 @@ fs::path prepareFileIn(const fs::path& directory) {
     const fs::path folder = resolveFolder(directory);
     const fs::path file = folder / FileName;
     const fs::path shown = directory / FileName;
-    checkJournal(folder / JournalName, directory / JournalName);
+    checkCompanions(file, shown);
     // Made for its owner alone whatever the umask, since another user who opened it for an instant could read it
     // through that handle ever after; SQLite, which then only opens it, gives its journals the mode of this file. A
     // link is not followed, lest a file be made or changed elsewhere.

@@ -13,12 +13,18 @@ struct sqlite3;
 namespace service {
 
 /// One SQLite file, which several processes may share. Every failure throws std::runtime_error.
+///
+/// The file, its journal, its WAL and its shared memory are used only where they are the process's user's own and
+/// not symbolic links, each checked on the very descriptor that SQLite then uses, from their first opening to their
+/// last: in a folder that others share, another user could put one there at any time, to read what is written into
+/// it, or to have SQLite play it back into the database. SQLite does not read, write, truncate or delete such a file.
+/// Where SQLite meets one, the call fails, naming the file and its owner, and the database is as it was.
 class Database {
 public:
     using Value = std::variant<std::int64_t, std::string_view>;
 
     /// Opens a file that is there, so that SQLite makes none by the umask, by a path with no symbolic link anywhere in
-    /// it: SQLite refuses one. The error names the file, by `shownAs` where it is given, and the system's cause.
+    /// it: SQLite refuses one. The errors name the file, by `shownAs` where it is given, and the system's cause.
     explicit Database(const std::filesystem::path& file);
     Database(const std::filesystem::path& file, const std::filesystem::path& shownAs);
 
@@ -28,9 +34,28 @@ public:
     void transact(const std::function<void()>& work);
 
 private:
+    /// Names the file, or the file of the database that was refused.
+    std::runtime_error failure(std::string_view verb, const std::string& cause) const;
     void check(int code) const;
 
+    /// Marks the database's files as ones that must be the process's user's own, while it lives.
+    class OwnFiles {
+    public:
+        explicit OwnFiles(std::string file);
+        OwnFiles(const OwnFiles&) = delete;
+        OwnFiles& operator=(const OwnFiles&) = delete;
+        ~OwnFiles();
+
+        /// As SQLite names it.
+        const std::string file;
+    };
+
+    const std::filesystem::path shownAs_;
+    const OwnFiles ownFiles_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
+
+/// The refusal of a file of the store, named by `shown`, that belongs to another user.
+std::runtime_error foreignFileError(const std::filesystem::path& shown, unsigned owner);
 
 }  // namespace service
