@@ -274,6 +274,15 @@ TEST_F(ServiceTest, AStoreFileThatIsASymbolicLinkIsNamedAndNotFollowed) {
                 testing::ThrowsMessage<std::runtime_error>(fmt::format(
                     "cannot write the store file {}: it is a symbolic link", (planted / "backups.sqlite").string())));
     EXPECT_FALSE(fs::exists(fs::symlink_status(store / "elsewhere.sqlite")));
+
+    // A journal that becomes a link while the store is open, to a file of the service's own.
+    BackupStore open(store, {});
+    std::ofstream(store / "elsewhere") << "kept";
+    fs::create_symlink(store / "elsewhere", store / "backups.sqlite-journal");
+    EXPECT_THAT([&] { open.createUser(); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    fmt::format("cannot use {}: it is a symbolic link", (store / "backups.sqlite-journal").string())));
+    EXPECT_EQ(engine::asText(*engine::Files::read((store / "elsewhere").string())), "kept");
 }
 
 /// A file that another user put in the place of one of the store's, and a hard link to it that the store cannot

@@ -39,10 +39,10 @@ std::string nameOfUser(uid_t user) {
     return found ? found->pw_name : fmt::format("user {}", user);
 }
 
-/// A file of a database that belongs to another user, as SQLite named it.
+/// A file of a database, as SQLite named it, that belongs to another user or is a symbolic link.
 struct Refusal {
     std::string file;
-    uid_t owner = 0;
+    std::optional<uid_t> owner;  ///< nothing for a link
 };
 
 /// The last that SQLite met on this thread, which opens and deletes its files on the thread that asked.
@@ -97,9 +97,9 @@ private:
         return false;
     }
 
-    static void refuse(const char* name, uid_t owner) {
+    static void refuse(const char* name, std::optional<uid_t> owner) {
         lastRefusal = Refusal{name, owner};
-        errno = EACCES;
+        errno = owner ? EACCES : ELOOP;
     }
 
     /// Opened without waiting, as on a pipe that another user put there, and not through a link, which could lead to
@@ -111,6 +111,9 @@ private:
         }
         const int descriptor = self.open_(name, flags | O_NOFOLLOW | O_NONBLOCK, mode);
         if (descriptor < 0) {
+            if (errno == ELOOP) {
+                refuse(name, std::nullopt);
+            }
             return descriptor;
         }
         struct stat status {};
@@ -220,7 +223,9 @@ void Database::transact(const std::function<void()>& work) {
 std::runtime_error Database::failure(std::string_view verb, const std::string& cause) const {
     const std::string& file = ownFiles_.file;
     if (const auto refused = std::exchange(lastRefusal, std::nullopt); refused && refused->file.starts_with(file)) {
-        return foreignFileError(shownAs_.string() + refused->file.substr(file.size()), refused->owner);
+        const std::string shown = shownAs_.string() + refused->file.substr(file.size());
+        return refused->owner ? foreignFileError(shown, *refused->owner)
+                              : std::runtime_error(fmt::format("cannot {} {}: it is a symbolic link", verb, shown));
     }
     return std::runtime_error(fmt::format("cannot {} {}: {}", verb, shownAs_.string(), cause));
 }
