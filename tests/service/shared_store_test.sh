@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real server as an operator would on a store folder that root owns and shares with the service's group:
-# it must serve there, also through a link, without changing the folder's mode, keep its own files to itself, leave
-# another user's file alone, and say in one line which folder or file it cannot write in or use.  usage: shared_store_test.sh SERVICE
+# it must serve there, also through a link, without changing the folder's mode, keep its own files to itself, refuse a
+# folder that all may write in, leave another user's file alone at start and while it runs, and say in one line which
+# folder or file it cannot write in or use.  usage: shared_store_test.sh SERVICE
 set -euo pipefail
 readonly Skipped=77
 readonly User=nobody Group=nogroup
@@ -111,8 +112,10 @@ refuses read-only-file "cannot write the store file read-only-file/backups.sqlit
 for mode in 777 1777; do
     shared_folder "open-to-all-$mode" "$mode"
     install -m 666 /dev/null "open-to-all-$mode/backups.sqlite"
-    refuses "open-to-all-$mode" "cannot use the store folder open-to-all-$mode: any user may write in it (mode $mode); run chmod o-w open-to-all-$mode"
-    [[ $(ls -A "open-to-all-$mode") == backups.sqlite && $(stat -c '%a %U %s' "open-to-all-$mode/backups.sqlite") == "666 root 0" ]] ||
+    refuses "open-to-all-$mode" "cannot use the store folder open-to-all-$mode: any user may write in it (mode $mode);\
+ run chmod o-w open-to-all-$mode"
+    [[ $(ls -A "open-to-all-$mode") == backups.sqlite &&
+        $(stat -c '%a %U %s' "open-to-all-$mode/backups.sqlite") == "666 root 0" ]] ||
         { echo "The folder of mode $mode became: $(ls -lA "open-to-all-$mode")" >&2; exit 1; }
 done
 
@@ -122,14 +125,16 @@ serves wal
 plant wal/backups.sqlite-wal
 refuses wal "cannot use the store file wal/backups.sqlite-wal: it belongs to root, not to $User"
 left_as_it_was wal/backups.sqlite-wal
-[[ $(ls -A wal) == $'backups.sqlite\nbackups.sqlite-wal' ]] || { echo "The WAL's folder holds: $(ls -A wal)" >&2; exit 1; }
+[[ $(ls -A wal) == $'backups.sqlite\nbackups.sqlite-wal' ]] ||
+    { echo "The WAL's folder holds: $(ls -A wal)" >&2; exit 1; }
 
 # Another user's journal, put there while the server runs: the request that meets it fails with a line in the log,
 # the server goes on answering, and once the journal is gone the store is as it was.
 shared_folder running 2770
 serve running >announcement 2>errors &
 server=$!
-read -r _ _ address <announcement || { echo "The server did not start on running: $(<errors)" >&2; exit 1; }
+read -r _ _ address <announcement ||
+    { echo "The server did not start on running: $(<errors)" >&2; exit 1; }
 ask() {
     curl --silent --cacert certificate.pem --output answer --write-out '%{http_code}' "${@:2}" "${address}api/$1"
 }
@@ -138,11 +143,13 @@ token=$(sed 's/.*"uuid":"\([^"]*\)".*/\1/' answer)
 plant running/backups.sqlite-journal
 [[ $(ask prod/create -d '{}') == 500 ]] || { echo "A user was made beside root's journal" >&2; exit 1; }
 [[ $(ask time) == 200 ]] || { echo "The server stopped answering" >&2; exit 1; }
-grep -qF "The backup store in running failed: cannot use the store file running/backups.sqlite-journal: it belongs to root, not to $User" errors ||
+grep -qF "The backup store in running failed: cannot use the store file running/backups.sqlite-journal:\
+ it belongs to root, not to $User" errors ||
     { echo "The log says: $(<errors)" >&2; exit 1; }
 left_as_it_was running/backups.sqlite-journal
 rm running/backups.sqlite-journal
-[[ $(ask prod/upload -d "{\"uuid\":\"$token\"}") == 200 ]] || { echo "The first user was lost: $(<errors)" >&2; exit 1; }
+[[ $(ask prod/upload -d "{\"uuid\":\"$token\"}") == 200 ]] ||
+    { echo "The first user was lost: $(<errors)" >&2; exit 1; }
 kill "$server"
 wait "$server" || true
 unset server
