@@ -412,16 +412,18 @@ TEST_F(ServiceTest, AJournalOfAnotherUserPutThereWhileTheStoreIsOpenIsRefusedAnd
 // There another user could put any file of the store first, and delete or rename the store's own.
 TEST_F(ServiceTest, AStoreFolderThatAnyUserMayWriteInIsRefusedBeforeAnythingIsMadeInIt) {
     namespace fs = std::filesystem;
-    for (const unsigned mode : {0777u, 01777u}) {
-        const fs::path folder = store / fmt::format("{:o}", mode);
+    // Also where the path passes through a folder to make in it on the way, as `sub/..` does.
+    for (int index = 0; const auto& [mode, spelled] : {std::pair(0777u, ""), {01777u, ""}, {0777u, "sub/.."}}) {
+        const fs::path folder = store / std::to_string(index++);
         fs::create_directories(folder);
         fs::permissions(folder, fs::perms{mode});
-        EXPECT_THAT([&] { const BackupStore opened(folder, {}); },
+        const fs::path directory = folder / spelled;
+        EXPECT_THAT([&] { const BackupStore opened(directory, {}); },
                     testing::ThrowsMessage<std::runtime_error>(
                         fmt::format("cannot use the store folder {0}: any user may write in it (mode {1:o}); "
                                     "run chmod o-w {0}",
-                                    folder.string(), mode)));
-        EXPECT_TRUE(fs::is_empty(folder)) << folder;
+                                    directory.string(), mode)));
+        EXPECT_TRUE(fs::is_empty(folder)) << directory;
     }
 }
 

@@ -59,6 +59,19 @@ std::optional<std::string> danglingLinkIn(const fs::path& folder) {
     return std::nullopt;
 }
 
+/// There another user could put any of the store's files first, or delete or rename its own, sticky bit or not.
+void refuseWhereAnyUserMayWrite(const fs::path& folder, const fs::path& directory) {
+    struct stat status {};
+    if (stat(folder.c_str(), &status) != 0) {
+        throw failure("open the store folder", directory, std::strerror(errno));
+    }
+    if ((status.st_mode & S_IWOTH) != 0) {
+        throw failure("use the store folder", directory,
+                      fmt::format("any user may write in it (mode {:o}); run chmod o-w {}", status.st_mode & 07777,
+                                  directory.string()));
+    }
+}
+
 /// Makes the store folder for its owner alone in the very call that makes it, since under a wide umask another user
 /// could plant a file in a folder that is narrowed only afterwards. The folders above it get the umask's mode, as
 /// `mkdir -p` gives them. A folder that is there keeps its mode, since its operator may share it with the service's
@@ -104,6 +117,7 @@ void makeFolder(const fs::path& directory) {
     }
     if (!error && folder != spelled) {
         // The folders that the path passes through below it, as `made/sub/..` does.
+        refuseWhereAnyUserMayWrite(folder, directory);
         fs::create_directories(spelled, error);
     }
     if (error) {
@@ -121,16 +135,7 @@ fs::path resolveFolder(const fs::path& directory) {
     if (error) {
         throw failure("open the store folder", directory, error.message());
     }
-    // There another user could put any of the store's files first, or delete or rename its own, sticky bit or not.
-    struct stat status {};
-    if (stat(real.c_str(), &status) != 0) {
-        throw failure("open the store folder", directory, std::strerror(errno));
-    }
-    if ((status.st_mode & S_IWOTH) != 0) {
-        throw failure("use the store folder", directory,
-                      fmt::format("any user may write in it (mode {:o}); run chmod o-w {}", status.st_mode & 07777,
-                                  directory.string()));
-    }
+    refuseWhereAnyUserMayWrite(real, directory);
     // Otherwise SQLite's own complaint names neither the folder nor the cause.
     if (faccessat(AT_FDCWD, real.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
         throw failure("write in the store folder", directory, std::strerror(errno));

@@ -30,9 +30,10 @@ public:
 
     enum class Storing { Done, UnknownTicket, Full };
 
-    /// Makes the directory for its owner alone when it is missing, and leaves the mode of one that is there. The
-    /// directory, or a folder above it, may be reached through a symbolic link; the store's file and its journal may
-    /// not, and must be the process's user's own. The store's own files are for their owner alone from their making.
+    /// Makes the directory for its owner alone when it is missing, and leaves the mode of one that is there; refuses
+    /// one that any user may write in. The directory, or a folder above it, may be reached through a symbolic link;
+    /// the store's file, its journal, its WAL and its shared memory may not, and must be the process's user's own, as
+    /// long as the store is open (see Database). The store's own files are for their owner alone from their making.
     /// Where it cannot reach, make, open or write in the directory or use its files, the error names which, by the
     /// path it was given, and why.
     explicit BackupStore(const std::filesystem::path& directory, Quota quota);

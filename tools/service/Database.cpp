@@ -117,14 +117,15 @@ private:
             return descriptor;
         }
         struct stat status {};
-        if (fstat(descriptor, &status) != 0 || status.st_uid != geteuid()) {
+        if (fstat(descriptor, &status) != 0) {
             const int cause = errno;
             close(descriptor);
-            if (status.st_uid != geteuid()) {
-                refuse(name, status.st_uid);
-            } else {
-                errno = cause;
-            }
+            errno = cause;
+            return -1;
+        }
+        if (status.st_uid != geteuid()) {
+            close(descriptor);
+            refuse(name, status.st_uid);
             return -1;
         }
         if ((flags & O_NONBLOCK) == 0) {
