@@ -42,6 +42,8 @@ public:
     void frame();
     /// Makes each frame last this many sixtieths of a second, as on a slow device.
     void setTicksPerFrame(int ticks) { ticksPerFrame_ = ticks; }
+    /// How much game time a frame lasts.
+    double frameSeconds() const { return static_cast<double>(ticksPerFrame_) / FramesPerSecond; }
     void setFrameWatch(FrameWatch watch) { frameWatch_ = std::move(watch); }
     void wait(double seconds);
     /// Runs frames until the condition holds, for `seconds` at most; false when it never did.

@@ -166,8 +166,12 @@ const Word expectSize("expect-size", [](Phone&, const Line& line) {
     }
 });
 
+/// How far a step of a script may lie from a whole number of frames: what writing 1/60 s as 0.01667 leaves.
+constexpr double FrameTolerance = 1e-3;
+
 // STEP SPAN LINE: the line now and every STEP seconds after it until SPAN seconds have passed, as looks over the whole
-// of a looping animation.
+// of a looping animation. STEP is a whole number of frames, since a shorter or uneven one would look at the same frame
+// twice, or at other frames than it says.
 const Word every("every", [](Phone& phone, const Line& line) {
     const double step = line.number(0);
     const double span = line.number(1);
@@ -175,18 +179,27 @@ const Word every("every", [](Phone& phone, const Line& line) {
     if (step <= 0 || span < 0) {
         throw Failure("'every' takes a step above 0 and a span of at least 0");
     }
+    const double frame = phone.frameSeconds();
+    const double stepFrames = std::round(step / frame);
+    if (stepFrames < 1 || std::abs(step / frame - stepFrames) > FrameTolerance) {
+        throw Failure("'every' steps by whole frames of {:.4f} s: {} s is {}", frame, step,
+                      step < frame ? "shorter than a frame" : "not a whole number of frames");
+    }
     // A span that the steps divide, such as 1 by 0.1, ends on a look in spite of rounding.
-    const auto steps = static_cast<int>(std::floor(span / step + 1e-6));
+    const double steps = std::floor(span / (stepFrames * frame) + FrameTolerance / stepFrames);
+    if (steps >= INT32_MAX) {
+        throw Failure("'every' would look {:.0f} times, more than it can count", steps + 1);
+    }
     for (int done = 0;; ++done) {
         try {
             Word::run(phone, repeated);
         } catch (const Failure& failure) {
-            throw Failure("After {:.2f} s: {}", done * step, failure.what());
+            throw Failure("After {:.3f} s of game time: {}", done * stepFrames * frame, failure.what());
         }
-        if (done == steps) {
+        if (done == static_cast<int>(steps)) {
             return;
         }
-        phone.wait(step);
+        phone.wait(stepFrames * frame);
     }
 });
 

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Plays short scripts whose last line must fail, and checks that the driver fails on that line and says why. A word
+# that checks that something is absent, or takes no taps, must fail rather than pass on a name it cannot find.
+# usage: failures_test.sh DRIVER
+set -euo pipefail
+driver=$1
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+export TZ=UTC
+
+failures=0
+
+# SCRIPT, its lines parted by "; ", and a pattern for what the driver must say of its last line.
+fails_with() {
+    local script=$1 pattern=$2 lines
+    lines=$(awk -F'; ' '{print NF}' <<<"$script")
+    if "$driver" - <<<"${script//; /$'\n'}" >/dev/null 2>err; then
+        echo "passed, though it should fail: $script" >&2
+        failures=$((failures + 1))
+    elif [[ $(head -n 1 err) != "-:$lines: "$pattern ]]; then
+        echo "failed otherwise than expected: $script" >&2
+        echo "  expected: -:$lines: $pattern" >&2
+        echo "  said:     $(head -n 1 err)" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+# 'every' steps by whole frames of 1/60 s, and says how much game time had passed when a look failed.
+fails_with "every 0.005 1 expect-part ui_menu" "'every' steps by whole frames of 0.0167 s: 0.005 s is shorter than a frame"
+fails_with "every 0.01 1 expect-part ui_menu" "*0.01 s is shorter than a frame"
+fails_with "every 0.025 1 expect-part ui_menu" "*0.025 s is not a whole number of frames"
+fails_with "every 0.0166667 100000000000 expect-part ui_menu" "'every' would look 6000000000001 times*"
+fails_with "every 0 1 expect-part ui_menu" "'every' takes a step above 0*"
+fails_with "every 0.5 20 expect-no TitleScene" "After [0-9]*.[05]00 s of game time: 'TitleScene' is on screen"
+
+if ((failures > 0)); then
+    echo "$failures scripts did not fail as they should" >&2
+    exit 1
+fi
