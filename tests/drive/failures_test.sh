@@ -35,6 +35,18 @@ fails_with "every 0.0166667 100000000000 expect-part ui_menu" "'every' would loo
 fails_with "every 0 1 expect-part ui_menu" "'every' takes a step above 0*"
 fails_with "every 0.5 20 expect-no TitleScene" "After [0-9]*.[05]00 s of game time: 'TitleScene' is on screen"
 
+# In the garden of a new game, once its first lesson is over, the food button takes taps and the items button does not.
+fails_with "start; follow; expect-disabled ui_foodpanel/button_food" "'ui_foodpanel/button_food' is not on screen, or takes taps"
+fails_with "start; follow; expect-disabled button_food" "'button_food' is not on screen, or takes taps"
+fails_with "start; follow; expect-disabled ui_foodpanel/button_item ui_menu/checkbox_menu" "'ui_menu/checkbox_menu' *takes taps"
+fails_with "start; follow; expect-no ui_foodpanel/button_food" "'ui_foodpanel/button_food' is on screen"
+fails_with "start; follow; expect-no ui_foodpanel/button_food/gauge_handle" "'ui_foodpanel/button_food/gauge_handle' is on screen"
+fails_with "start; follow; tap-part ui_foodpanel/button_nothing" "*in vain for the part ui_foodpanel/button_nothing"
+for name in /button_food ui_foodpanel/ ui_foodpanel//button_food; do
+    fails_with "start; follow; expect-no $name" "'$name' names no part: write OUTER/INNER for the part INNER within OUTER"
+    fails_with "start; follow; expect-disabled $name" "'$name' names no part*"
+done
+
 if ((failures > 0)); then
     echo "$failures scripts did not fail as they should" >&2
     exit 1

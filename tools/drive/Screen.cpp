@@ -8,6 +8,7 @@
 
 #include "animation/AnimationSpriteNode.h"
 #include "animation/player/AnimationSpritePlayer.h"
+#include "drive/Failure.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -30,18 +31,25 @@ bool takesEveryTouch(const Node& node) {
     return dialog ? dialog->swallowTouches() : dynamic_cast<const NowLoading*>(&node) != nullptr;
 }
 
-/// The middle of what can be seen of a widget or, when that is a gap, of one of its pieces.
-std::optional<Vec2> findTouchPoint(const AnimationSpriteNode& widget) {
-    const Rect visibleArea = Screen::visibleAreaOf(widget);
-    Rect whole;
-    std::optional<Vec2> piece;
-    for (const auto& part : widget.getTouchableParts()) {
-        if (const Rect seen = part.worldBounds.intersection(visibleArea); !seen.isEmpty()) {
-            whole = whole.merged(seen);
-            piece = seen.center();
+/// Whether the node lies among the descendants of `within`, or anywhere without it.
+bool isWithin(const Node& node, const Node* within) {
+    if (!within) {
+        return true;
+    }
+    for (const Node* parent = node.getParent(); parent; parent = parent->getParent()) {
+        if (parent == within) {
+            return true;
         }
     }
-    return piece && widget.isHit(whole.center().x, whole.center().y) ? whole.center() : piece;
+    return false;
+}
+
+/// An empty name would match every node that is no part, so that a check that something is absent could pass on a
+/// name that it cannot read.
+void checkPartName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/' || name.find("//") != std::string::npos) {
+        throw Failure("'{}' names no part: write OUTER/INNER for the part INNER within OUTER", name);
+    }
 }
 
 /// The name of the file that a layout shows, such as "ui_menu"; empty for a node that is no layout.
@@ -97,9 +105,22 @@ void Screen::noteWidgets(const Node& node) {
         }
         const AnimUi& widget = widgetListener->getWidget();
         if (const auto point = findTouchPoint(*widget.getNode())) {
-            widgets_.push_back({widget.name, *point, widget.enabled});
+            widgets_.push_back({widget.name, *point, widget.enabled, widget.getNode()});
         }
     }
+}
+
+std::optional<Vec2> Screen::findTouchPoint(const AnimationSpriteNode& widget) const {
+    const Rect visibleArea = visibleAreaOf(widget);
+    Rect whole;
+    std::optional<Vec2> piece;
+    for (const auto& part : widget.getTouchableParts()) {
+        if (const Rect seen = part.worldBounds.intersection(visibleArea); !seen.isEmpty()) {
+            whole = whole.merged(seen);
+            piece = seen.center();
+        }
+    }
+    return piece && widget.isHit(whole.center().x, whole.center().y) ? whole.center() : piece;
 }
 
 std::string Screen::classOf(const Node& node) {
@@ -154,7 +175,15 @@ bool Screen::isReady(const std::string& className) const {
 }
 
 std::optional<Screen::Widget> Screen::findWidget(const std::string& name) const {
-    const auto found = std::ranges::find_if(widgets_, [&](const Widget& w) { return w.enabled && w.name == name; });
+    checkPartName(name);
+    const std::size_t slash = name.rfind('/');
+    const Node* outer = slash == std::string::npos ? nullptr : findPart(name.substr(0, slash));
+    if (slash != std::string::npos && !outer) {
+        return std::nullopt;
+    }
+    const std::string inner = name.substr(slash + 1);
+    const auto found = std::ranges::find_if(
+        widgets_, [&](const Widget& w) { return w.enabled && w.name == inner && isWithin(*w.node, outer); });
     return found == widgets_.end() ? std::nullopt : std::optional(*found);
 }
 
@@ -180,25 +209,15 @@ Label* Screen::findLabel(const std::string& piece) const {
 }
 
 Node* Screen::findPart(const std::string& name, const Node* within) const {
+    checkPartName(name);
     if (const std::size_t slash = name.find('/'); slash != std::string::npos) {
         const Node* outer = findPart(name.substr(0, slash), within);
         return outer ? findPart(name.substr(slash + 1), outer) : nullptr;
     }
-    const auto isWithin = [within](const Node* node) {
-        if (!within) {
-            return true;
-        }
-        for (const Node* parent = node->getParent(); parent; parent = parent->getParent()) {
-            if (parent == within) {
-                return true;
-            }
-        }
-        return false;
-    };
     const auto matches = [&](const Node* node) {
         return (AnimationSpriteNode::findPartName(*node) == name || classOf(*node) == name ||
                 layoutNameOf(*node) == name) &&
-               visibleAreaOf(*node).contains(centerOf(*node)) && isWithin(node);
+               visibleAreaOf(*node).contains(centerOf(*node)) && isWithin(*node, within);
     };
     // Where a carousel shows its neighbours' edges, the part in full view is the one meant.
     const auto isWhole = [](const Node* node) {
@@ -224,7 +243,7 @@ std::string Screen::toJson() const {
         dialogs.emplace_back(classOf(*dialog));
     }
     picojson::array widgets;
-    for (const auto& [name, point, enabled] : widgets_) {
+    for (const auto& [name, point, enabled, node] : widgets_) {
         widgets.emplace_back(picojson::object{
             {"name", value(name)}, {"x", toNumber(point.x)}, {"y", toNumber(point.y)}, {"enabled", value(enabled)}});
     }

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Node.h"
 
+class AnimationSpriteNode;
 class DialogBase;
 class ModScrollView;
 
@@ -22,6 +23,7 @@ public:
         std::string name;
         engine::Vec2 point;  ///< where a touch hits it
         bool enabled;
+        const AnimationSpriteNode* node;  ///< the widget's part
     };
 
     /// Looks at the running scene now.
@@ -46,7 +48,7 @@ public:
 
     /// Those that no dialog covers, topmost first.
     const std::vector<Widget>& widgets() const { return widgets_; }
-    /// The topmost enabled one.
+    /// The topmost enabled one. "OUTER/INNER" is the widget INNER within the part OUTER.
     std::optional<Widget> findWidget(const std::string& name) const;
 
     /// Those that no dialog covers and that a finger can move, topmost first.
@@ -67,7 +69,8 @@ public:
     std::vector<engine::Label*> labels() const;
     engine::Label* findLabel(const std::string& piece) const;
     /// The topmost visible part of a layout that has this name, layout of a file of this name, or node of this class;
-    /// with `within`, only among that node's descendants. "OUTER/INNER" is the part INNER within the part OUTER.
+    /// with `within`, only among that node's descendants. "OUTER/INNER" is the part INNER within the part OUTER. A
+    /// Failure for a name with an empty piece, such as "OUTER/".
     engine::Node* findPart(const std::string& name, const engine::Node* within = nullptr) const;
 
     /// One line.
@@ -76,6 +79,8 @@ public:
 private:
     void survey(engine::Node& node, bool shown);
     void noteWidgets(const engine::Node& node);
+    /// The middle of what can be seen of a widget or, when that is a gap, of one of its pieces.
+    std::optional<engine::Vec2> findTouchPoint(const AnimationSpriteNode& widget) const;
 
     std::vector<engine::Node*> dialogs_;
     std::vector<engine::Node*> visible_;
