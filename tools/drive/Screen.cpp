@@ -111,11 +111,30 @@ void Screen::noteWidgets(const Node& node) {
 }
 
 std::optional<Vec2> Screen::findTouchPoint(const AnimationSpriteNode& widget) const {
+    using TouchablePart = AnimationSpriteNode::TouchablePart;
+    const std::vector<TouchablePart> parts = widget.getTouchableParts();
+    // A tray that folds out of a widget holds other widgets, and the middle of widget and tray falls on one of them:
+    // the widget's face is what none of the widgets within it covers. They are topmost, so noted already.
+    std::vector<Rect> covered;
+    for (const Widget& above : parts.size() > 1 ? widgets_ : std::vector<Widget>()) {
+        if (isWithin(*above.node, &widget)) {
+            for (const TouchablePart& part : above.node->getTouchableParts()) {
+                covered.push_back(part.worldBounds);
+            }
+        }
+    }
+    const auto isFace = [&](const TouchablePart& part) {
+        return std::ranges::none_of(covered,
+                                    [&](const Rect& box) { return !box.intersection(part.worldBounds).isEmpty(); });
+    };
+    const bool hasFace = std::ranges::any_of(parts, isFace);
+    // The middle of what can be seen of the face or, when that is a gap, of one of its pieces.
     const Rect visibleArea = visibleAreaOf(widget);
     Rect whole;
     std::optional<Vec2> piece;
-    for (const auto& part : widget.getTouchableParts()) {
-        if (const Rect seen = part.worldBounds.intersection(visibleArea); !seen.isEmpty()) {
+    for (const TouchablePart& part : parts) {
+        if (const Rect seen = part.worldBounds.intersection(visibleArea);
+            !seen.isEmpty() && (!hasFace || isFace(part))) {
             whole = whole.merged(seen);
             piece = seen.center();
         }

@@ -79,7 +79,7 @@ public:
 private:
     void survey(engine::Node& node, bool shown);
     void noteWidgets(const engine::Node& node);
-    /// The middle of what can be seen of a widget or, when that is a gap, of one of its pieces.
+    /// The middle of what can be seen of a widget's face, or of one of its pieces.
     std::optional<engine::Vec2> findTouchPoint(const AnimationSpriteNode& widget) const;
 
     std::vector<engine::Node*> dialogs_;
