@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "foundation/events/EventQueue.h"
+#include "library/museum/MuseumScene.h"
 #include "scene/plant/PlantScene.h"
 #include "ui/dialogs/DialogBase.h"
 #include "ui/scene/BaseScene.h"
@@ -56,6 +57,16 @@ void checkPartName(const std::string& name) {
 std::string layoutNameOf(const Node& node) {
     const auto* layout = dynamic_cast<const AnimationSpriteNode*>(&node);
     return layout ? std::filesystem::path(layout->getPlayer().getPath()).stem().string() : std::string();
+}
+
+/// Whether the running scene heeds a touch or a key while nothing is open over it. Between two queued dialogs the
+/// growing scene takes no commands yet, and the museum takes none while it opens or shows a reveal.
+bool sceneTakesInput() {
+    if (PlantScene::getRunning()) {
+        return EventQueue::getInstance().isIdle();
+    }
+    const auto* museum = dynamic_cast<const MuseumScene*>(BaseScene::getRunning());
+    return !museum || museum->isInputEnable();
 }
 
 picojson::value toNumber(double number) {
@@ -186,8 +197,7 @@ DialogBase* Screen::topDialog() const {
 
 bool Screen::isReady(const std::string& className) const {
     if (dialogs_.empty()) {
-        // Between two queued dialogs nothing is open, but the growing scene takes no commands yet.
-        return sceneClass() == className && (!PlantScene::getRunning() || EventQueue::getInstance().isIdle());
+        return sceneClass() == className && sceneTakesInput();
     }
     const DialogBase* dialog = topDialog();
     return classOf(*dialogs_.back()) == className && (!dialog || (dialog->isWaiting() && !dialog->isCloseRequested()));
