@@ -127,8 +127,8 @@ std::optional<Vec2> Screen::findTouchPoint(const AnimationSpriteNode& widget) co
     // A tray that folds out of a widget holds other widgets, and the middle of widget and tray falls on one of them:
     // the widget's face is what none of the widgets within it covers. They are topmost, so noted already.
     std::vector<Rect> covered;
-    for (const Widget& above : parts.size() > 1 ? widgets_ : std::vector<Widget>()) {
-        if (isWithin(*above.node, &widget)) {
+    for (const Widget& above : widgets_) {
+        if (parts.size() > 1 && isWithin(*above.node, &widget)) {
             for (const TouchablePart& part : above.node->getTouchableParts()) {
                 covered.push_back(part.worldBounds);
             }
