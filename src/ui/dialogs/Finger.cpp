@@ -14,6 +14,9 @@ const std::map<Finger::Type, const char*> FingerPathMap = {
     {Finger::Type::TapMold, "gr/anim/common/finger_tap_mold.bin"},
 };
 
+/// Where a picture's tap lands; without it, at the picture's origin.
+constexpr const char* TipMarkerName = "null_tip";
+
 /// The pictures point down; this turns them to the left.
 constexpr float QuarterTurn = 90;
 
@@ -56,4 +59,12 @@ void Finger::pointAt(Node& target, Vec2 position, Vec2 offset) {
     setPosition(position);
     setFingerPosition(offset, true);
     target.addChild(this);
+}
+
+Vec2 Finger::getTouchPoint() const {
+    if (!fingerNode_) {
+        return convertToWorldSpace({});
+    }
+    const Node* tip = fingerNode_->getNodeByNameRecursive(TipMarkerName);
+    return (tip ? *tip : *fingerNode_).convertToWorldSpace({});
 }

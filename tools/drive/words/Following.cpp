@@ -1,7 +1,12 @@
 // The word that plays the tutorials as a new player would.
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <optional>
+#include <ranges>
 
+#include "animation/AnimationSpriteNode.h"
 #include "drive/Word.h"
 #include "engine/base/Clock.h"
 #include "rules/inventory/Inventory.h"
@@ -9,6 +14,7 @@
 #include "ui/banners/BannerNotification.h"
 #include "ui/dialogs/Finger.h"
 #include "ui/messages/MessageDialog.h"
+#include "ui/widgets/WidgetListener.h"
 
 using namespace engine;
 
@@ -18,6 +24,9 @@ namespace {
 constexpr double GlanceSeconds = 0.5;
 constexpr double QuietSeconds = 3;
 constexpr double LongestSeconds = 180;
+/// How far from the middle of the hand's ring a fingertip may land and still be on what the hand points at. A pressed
+/// button shrinks by a tenth, and a throbbing one swells and shrinks, so a ring near an edge fails a player.
+constexpr float SlipPoints = 10;
 
 double secondsSince(Clock::TimePoint time) {
     return std::chrono::duration<double>(Clock::now() - time).count();
@@ -29,11 +38,103 @@ const Finger* findFinger(const Screen& screen) {
     return !fingers.empty() && screen.isUncovered(*fingers[0]) ? fingers[0] : nullptr;
 }
 
-void obey(Phone& phone, const Finger& finger) {
-    if (finger.getFingerType() == Finger::Type::Harvest) {
-        Word::run(phone, "sweep");
-    } else {
-        phone.tap(finger.convertToWorldSpace({}));
+/// The widgets that a touch can reach, topmost first.
+std::vector<const AnimationSpriteNode*> findWidgetNodes(const Screen& screen) {
+    std::vector<const AnimationSpriteNode*> found;
+    for (const AnimationSpriteNode* node : screen.visible<AnimationSpriteNode>()) {
+        const auto& listeners = node->getEventListeners();
+        const bool isWidget = std::ranges::any_of(
+            listeners, [](const EventListener* listener) { return dynamic_cast<const WidgetListener*>(listener); });
+        if (isWidget && screen.isUncovered(*node)) {
+            found.push_back(node);
+        }
+    }
+    return found;
+}
+
+bool holds(const Node& outer, const Node& inner) {
+    for (const Node* node = &inner; node; node = node->getParent()) {
+        if (node == &outer) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// What a hand points at and where a touch reaches it, in world coordinates.
+struct Pointee {
+    std::string name;
+    std::function<bool(Vec2)> isHit;
+    Rect bounds;
+};
+
+Pointee pointeeOf(const AnimationSpriteNode& widget, const std::vector<const AnimationSpriteNode*>& widgets) {
+    Rect bounds;
+    for (const auto& part : widget.getTouchableParts()) {
+        bounds = bounds.merged(part.worldBounds);
+    }
+    // The touch goes to the topmost widget that it hits, which must be this one.
+    const auto isHit = [&widget, widgets](Vec2 point) {
+        const auto hit = std::ranges::find_if(widgets, [&](const auto* other) {
+            return other->isHit(point.x, point.y) && Screen::visibleAreaOf(*other).contains(point);
+        });
+        return hit != widgets.end() && *hit == &widget;
+    };
+    return {AnimationSpriteNode::findPartName(widget), isHit, bounds};
+}
+
+/// A hand means the widget that carries it or, for one that stands beside what it points at so as not to throb or
+/// scroll apart from it, the widget or list row under the spot that it is turned towards.
+std::optional<Pointee> findPointee(const Screen& screen, const Finger& finger) {
+    const std::vector<const AnimationSpriteNode*> widgets = findWidgetNodes(screen);
+    const auto carrier = std::ranges::find_if(widgets, [&](const auto* widget) { return holds(*widget, finger); });
+    if (carrier != widgets.end()) {
+        return pointeeOf(**carrier, widgets);
+    }
+    const Vec2 anchor = finger.convertToWorldSpace({});
+    const auto under =
+        std::ranges::find_if(widgets, [&](const auto* widget) { return widget->isHit(anchor.x, anchor.y); });
+    if (under != widgets.end()) {
+        return pointeeOf(**under, widgets);
+    }
+    const Node* parent = finger.getParent();
+    if (!parent) {
+        return std::nullopt;
+    }
+    for (const auto& sibling : parent->getChildren() | std::views::reverse) {
+        const Rect bounds = sibling->getShownBoundingBox().intersection(Screen::visibleAreaOf(*sibling));
+        if (sibling != &finger && sibling->isVisible() && bounds.contains(anchor)) {
+            return Pointee{Screen::classOf(*sibling), [bounds](Vec2 point) { return bounds.contains(point); }, bounds};
+        }
+    }
+    return std::nullopt;
+}
+
+/// A player taps the middle of the hand's ring: it must fall on what the hand points at, and on nothing above that.
+void checkAim(const Screen& screen, const Finger& finger) {
+    const Vec2 ring = finger.getTouchPoint();
+    const std::optional<Pointee> pointee = findPointee(screen, finger);
+    if (!pointee) {
+        throw Failure("The finger points at nothing that can be touched; its ring is at ({:.0f}, {:.0f})", ring.x,
+                      ring.y);
+    }
+    const float slip = SlipPoints * BaseScene::getUiScale();
+    const std::array<Vec2, 5> spots{ring, ring + Vec2{slip, 0}, ring - Vec2{slip, 0}, ring + Vec2{0, slip},
+                                    ring - Vec2{0, slip}};
+    if (!std::ranges::all_of(spots, pointee->isHit)) {
+        const Rect& box = pointee->bounds;
+        throw Failure(
+            "The finger's ring at ({:.0f}, {:.0f}) is off {}, which it points at, from ({:.0f}, {:.0f}) to "
+            "({:.0f}, {:.0f})",
+            ring.x, ring.y, pointee->name, box.x, box.y, box.right(), box.top());
+    }
+}
+
+void obey(Phone& phone, const Screen& screen, const Finger& finger) {
+    switch (finger.getFingerType()) {
+        case Finger::Type::Harvest: Word::run(phone, "sweep"); break;
+        case Finger::Type::Point: checkAim(screen, finger); [[fallthrough]];
+        default: phone.tap(finger.getTouchPoint());
     }
 }
 
@@ -59,7 +160,7 @@ bool respond(Phone& phone) {
         return true;
     }
     if (const Finger* finger = findFinger(screen)) {
-        obey(phone, *finger);
+        obey(phone, screen, *finger);
         return true;
     }
     if (isOpen) {
