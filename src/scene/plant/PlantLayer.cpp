@@ -199,8 +199,14 @@ void PlantLayer::setupHumidifier(std::uint32_t id) {
 
 void PlantLayer::setupHeater(std::uint32_t id) {
     replacePiece(heater_, EquipmentType::Heater, id, HeaterZ);
+    // Measured as it is built, before it breathes.
+    const Rect reach = heater_->part("heater")->getCascadeBoundingBox();
+    heaterBottom_ = heater_->convertToNodeSpace(reach.origin()).y;
+    heaterTop_ = heater_->convertToNodeSpace({reach.x, reach.top()}).y;
+    // A taller heater may leave the garden too little room at this width.
+    layoutEquipments();
     if (isReady()) {
-        placeHeater();
+        refreshEnvironmentEffects();
     }
 }
 
@@ -242,11 +248,22 @@ std::unique_ptr<IMoldNodeAdapter> PlantLayer::createMoldNode(int slot) {
 
 void PlantLayer::resizeLayer(Size size, LayoutType type) {
     layoutType_ = type;
+    size_ = size;
     const float scale = size.width / (type == LayoutType::Normal ? NormalWidth : ZoomWidth);
     root_->setContentSize(size / scale);
     root_->setScale(scale);
     layoutEquipments();
     setClippingRegion(Rect::of({}, size));
+}
+
+void PlantLayer::fitRoot() {
+    // In the layer's units, which the bars' world points are over its scale, as are the UI points of their clearance.
+    const float layerScale = getNodeToWorldTransform().d;
+    const float clearance = BarClearance * BaseScene::getUiScale() / layerScale;
+    const float room = bars_ ? (bars_->top - bars_->bottom) / layerScale : size_.height;
+    const float scale = size_.width / fitWidth(layoutType_, size_.width, room, clearance, getFigures());
+    root_->setContentSize(size_ / scale);
+    root_->setScale(scale);
 }
 
 void PlantLayer::setBars(const Bars& bars) {
@@ -269,6 +286,7 @@ void PlantLayer::layoutEquipments() {
     if (!isReady()) {
         return;
     }
+    fitRoot();
     placeBackground();
     placeWood();
     if (light_) {
@@ -314,7 +332,7 @@ void PlantLayer::placeHumidifier() {
 }
 
 void PlantLayer::placeHeater() {
-    heater_->setPosition(originOf(*background_->part("null_heater")) + Vec2{0, std::max(getPlacement().boxLift, 0.f)});
+    heater_->setPosition(originOf(*background_->part("null_heater")) + Vec2{0, getPlacement().heaterLift});
 }
 
 void PlantLayer::placeBox() {
@@ -346,6 +364,8 @@ PlantLayer::Figures PlantLayer::measure(AnimationSpriteNode& background, Animati
         .facesOverRim = y(box, "null_wood_over_rim"),
         .canopyHeight = y(wood, "null_canopy"),
         .logDepth = -y(wood, "null_shadow_bottom"),
+        .rowDepth = -y(wood, "null_row_bottom"),
+        .heaterY = y(background, "null_heater"),
     };
 }
 
@@ -362,7 +382,8 @@ PlantLayer::Placement PlantLayer::place(Size root, LayoutType type, const Room& 
     const float tallness = std::clamp((height - ShortHeight) / (TallHeight - ShortHeight), 0.f, 1.f);
     const float missingHeight = std::max(TallHeight - height, 0.f);
     const Placement roomy{height / 2 + TallWoodLift * tallness, -missingHeight / BackgroundSlideDivisor};
-    const auto& [boxY, floorBottom, propUnderWood, boxDepth, facesOverRim, canopyHeight, logDepth] = figures;
+    const auto& [boxY, floorBottom, propUnderWood, boxDepth, facesOverRim, canopyHeight, logDepth, rowDepth, heaterY,
+                 heaterHeight, heaterDepth] = figures;
 
     // Where that puts the floor under the bottom bar, the floor rises, never so far as to bare the layer's bottom. The
     // log then shows its bottom row over the box and, in landscape, stands clear of the prop, but never so high that
@@ -378,15 +399,41 @@ PlantLayer::Placement PlantLayer::place(Size root, LayoutType type, const Room& 
 
     const float raisedBox = std::max(risenFloor + boxY, lowestBox);
     const float woodOverBox = raisedBox + facesOverRim;
-    const float woodOverProp = isPortrait ? 0 : risenFloor + propUnderWood;
+    const float woodOverProp = risenFloor + propUnderWood;
+    // The heater rises with the box and stands before the bottom row's right end, whose feet show over it.
+    const float raisedHeater = risenFloor + heaterY + std::max(raisedBox - (risenFloor + boxY), 0.f);
+    const float woodOverHeater = heaterHeight > 0 ? raisedHeater + heaterHeight + room.clearance + rowDepth : 0;
     const float highestWood = height - topBar - canopyHeight;
-    const float woodY = std::min(std::max({roomy.woodY, woodOverBox, woodOverProp, bottomBar + logDepth}), highestWood);
+    const float woodY =
+        std::min(std::max({roomy.woodY, woodOverBox, woodOverHeater, woodOverProp, bottomBar + logDepth}), highestWood);
 
     const float bandFloor = room.band + room.clearance - floorBottom;
     const float backgroundY =
         isPortrait ? risenFloor : std::max(std::min(risenFloor, woodY - propUnderWood), std::min(bandFloor, 0.f));
     const float settledBox = raisedBox - std::clamp(woodOverBox - woodY, 0.f, raisedBox - lowestBox);
-    return {woodY, backgroundY, settledBox - (backgroundY + boxY)};
+    const float boxLift = settledBox - (backgroundY + boxY);
+    // Where the log stands lower than the heater needs, the heater drops like the box, at most to the buttons.
+    const float heater = backgroundY + heaterY + std::max(boxLift, 0.f);
+    const float heaterDrop = std::clamp(heater + heaterHeight + room.clearance + rowDepth - woodY, 0.f,
+                                        std::max(heater - (buttons + heaterDepth), 0.f));
+    return {woodY, backgroundY, boxLift, std::max(boxLift, 0.f) - (heaterHeight > 0 ? heaterDrop : 0)};
+}
+
+float PlantLayer::fitWidth(LayoutType type, float layerWidth, float room, float clearance, const Figures& figures) {
+    if (type != LayoutType::Normal) {
+        return ZoomWidth;
+    }
+    // From the bottom bar up to the log's middle: the box dropped to the bar with the faces over its rim, or the
+    // heater on the bar with the feet over it. The flower pot takes what room is left, as the floor cannot rise further
+    // where the root is smaller.
+    const auto& [boxY, floorBottom, propUnderWood, boxDepth, facesOverRim, canopyHeight, logDepth, rowDepth, heaterY,
+                 heaterHeight, heaterDepth] = figures;
+    const float overHeater = heaterHeight > 0 ? heaterDepth + heaterHeight + rowDepth : 0;
+    const float belowWood = std::max({boxDepth + facesOverRim, overHeater, logDepth});
+    // The pieces keep clear of both bars, and the heater of the feet, which it would touch at its breath's deepest.
+    const float clearances = overHeater > 0 ? 3 : 2;
+    const float stack = belowWood + canopyHeight;
+    return std::clamp(layerWidth * stack / std::max(room - clearances * clearance, 1.f), NormalWidth, ZoomWidth);
 }
 
 PlantLayer::Room PlantLayer::getRoom() const {
@@ -401,8 +448,17 @@ PlantLayer::Room PlantLayer::getRoom() const {
     return {y(bars_->top), y(bars_->bottom), y(bars_->buttons), y(bars_->band), none.clearance};
 }
 
+PlantLayer::Figures PlantLayer::getFigures() const {
+    Figures figures = measure(*background_, *boxRear_, *wood_);
+    if (heater_) {
+        figures.heaterHeight = heaterTop_;
+        figures.heaterDepth = -heaterBottom_;
+    }
+    return figures;
+}
+
 PlantLayer::Placement PlantLayer::getPlacement() const {
-    return place(root_->getContentSize(), layoutType_, getRoom(), measure(*background_, *boxRear_, *wood_));
+    return place(root_->getContentSize(), layoutType_, getRoom(), getFigures());
 }
 
 float PlantLayer::getWoodY() const {
@@ -415,5 +471,5 @@ float PlantLayer::getHangingY() const {
 }
 
 float PlantLayer::getSideInset() const {
-    return layoutType_ == LayoutType::Normal ? 0 : SideMargin;
+    return (root_->getContentSize().width - NormalWidth) / 2;
 }

@@ -25,12 +25,14 @@ public:
         Zoom,    ///< its whole width, for half of a landscape screen
     };
 
-    /// Where the log's middle and the background's bottom edge stand in the root, and how far the box stands above its
-    /// place on the floor (below it where negative), in design units. The heater rises with the box, but never drops.
+    /// Where the log's middle and the background's bottom edge stand in the root, and how far the box and the heater
+    /// stand above their places on the floor (below them where negative), in design units. The heater rises with the
+    /// box, and drops only where the log cannot stand high enough to show the bottom row's feet over it.
     struct Placement {
         float woodY;
         float backgroundY;
         float boxLift = 0;
+        float heaterLift = 0;
 
         bool operator==(const Placement&) const = default;
     };
@@ -44,6 +46,10 @@ public:
                               ///< `null_wood_over_rim`
         float canopyHeight;   ///< above the log's middle, most of the caps of its top row: the log's `null_canopy`
         float logDepth;  ///< from the log's middle down to the bottom of its shadow: the log's `null_shadow_bottom`
+        float rowDepth;  ///< from the log's middle down to the lowest of its bottom row's Funglings: `null_row_bottom`
+        float heaterY;   ///< the heater's place on the floor above the background's bottom edge: `null_heater`
+        float heaterHeight = 0;  ///< from the heater's origin up to its top; none without a heater
+        float heaterDepth = 0;   ///< from its origin down to its lowest point
     };
     /// Reads them from a background, a box and a log.
     static Figures measure(AnimationSpriteNode& background, AnimationSpriteNode& box, AnimationSpriteNode& wood);
@@ -71,6 +77,11 @@ public:
     };
     /// For a root of this design size with such room between the bars.
     static Placement place(engine::Size root, LayoutType type, const Room& room, const Figures& figures);
+    /// The design width of the root of a layer so wide, whose bars leave `room` of its height, with `clearance` to keep
+    /// from each, in the layer's units. Where that is too short for the garden at the normal width, the root widens,
+    /// which shows more of the background's sides and makes every piece smaller, until the box and the heater stand
+    /// clear of the log's Funglings between the bars, or the whole background's width is shown.
+    static float fitWidth(LayoutType type, float layerWidth, float room, float clearance, const Figures& figures);
 
     ~PlantLayer() override;
     bool init(int plantIndex, engine::Size size, LayoutType type);
@@ -119,6 +130,8 @@ private:
     /// The background, the box and the log are there, whose figures place every piece.
     bool isReady() const;
     void layoutEquipments();
+    /// Scales the root to the width that fitWidth() gives for the layer's size and its bars.
+    void fitRoot();
     void placeBackground();
     /// Lowers the sky with its scenery, behind the floor, so far as keeps the sky's own pictures, such as a moon, below
     /// the root's top.
@@ -131,6 +144,7 @@ private:
 
     // In the root's space.
     engine::Vec2 originOf(const engine::Node& node) const;
+    Figures getFigures() const;
     Placement getPlacement() const;
     Room getRoom() const;
     float getWoodY() const;
@@ -140,6 +154,7 @@ private:
     float getSideInset() const;
 
     LayoutType layoutType_ = LayoutType::Normal;
+    engine::Size size_;
     std::optional<Bars> bars_;  ///< none until the scene has laid out its bars
     std::shared_ptr<PlantLogic> log_;
     engine::RefPtr<engine::Node> root_;  ///< its size is the design size, and its scale fits that to the layer
@@ -148,6 +163,9 @@ private:
     Piece light_;
     Piece humidifier_;
     Piece heater_;
+    /// From the heater's origin down to its lowest and up to its highest point, at rest, in its own units.
+    float heaterBottom_ = 0;
+    float heaterTop_ = 0;
     Piece boxRear_;
     Piece boxFront_;
     Piece wood_;

@@ -18,15 +18,22 @@ struct Pictures {
         writeAnimation(game, "background.bin",
                        {{{"root"},
                          {"null_box", "", "x: 392, y: 256"},
+                         {"null_heater", "", "x: 632, y: 262"},
                          {"null_floor_bottom", "", "x: 400, y: 193"},
                          {"null_wood_over_prop", "", "x: 158, y: 561"}}});
         writeAnimation(game, "box.bin",
                        {{{"root"}, {"null_bottom", "", "y: -8"}, {"null_wood_over_rim", "", "y: 290"}}});
         writeAnimation(game, "wood.bin",
-                       {{{"root"}, {"null_canopy", "", "y: 205"}, {"null_shadow_bottom", "", "y: -221"}}});
+                       {{{"root"},
+                         {"null_canopy", "", "y: 205"},
+                         {"null_shadow_bottom", "", "y: -221"},
+                         {"null_row_bottom", "", "y: -172"}}});
         figures =
             PlantLayer::measure(*AnimationSpriteNode::create("background.bin"), *AnimationSpriteNode::create("box.bin"),
                                 *AnimationSpriteNode::create("wood.bin"));
+        // The first garden's first heater, at rest.
+        figures.heaterHeight = 104;
+        figures.heaterDepth = 4;
     }
 
     TestGame game;
@@ -54,27 +61,37 @@ struct Shape {
     bool isPortrait() const { return screen.width < screen.height; }
     LayoutType type() const { return isPortrait() ? LayoutType::Normal : LayoutType::Zoom; }
     float layerWidth() const { return isPortrait() ? screen.width : screen.width / 2; }
-    float rootScale() const { return layerWidth() / (isPortrait() ? 640.f : 800.f); }
-    Size root() const { return {isPortrait() ? 640.f : 800.f, screen.height / rootScale()}; }
     float uiScale() const { return isPortrait() ? screen.width / 640 : (screen.height - safeTop - safeBottom) / 768; }
-    float unitsPerPoint() const { return uiScale() / rootScale(); }
+
+    // In screen points from the bottom.
+    float band() const { return safeBottom + Banner; }
+    float barBottom() const { return band() + Margin + BottomBar * uiScale(); }
+    float barTop() const {
+        return screen.height - safeTop - Margin - (isPortrait() ? PortraitTopBar : LandscapeTopBar) * uiScale();
+    }
+
+    float designWidth(const PlantLayer::Figures& figures) const {
+        return PlantLayer::fitWidth(type(), layerWidth(), barTop() - barBottom(), 4 * uiScale(), figures);
+    }
+    float rootScale(const PlantLayer::Figures& figures) const { return layerWidth() / designWidth(figures); }
+    Size root(const PlantLayer::Figures& figures) const {
+        return {designWidth(figures), screen.height / rootScale(figures)};
+    }
 
     /// From the root's bottom, in its units.
-    PlantLayer::Room room() const {
-        const float band = safeBottom + Banner;
-        const float bottom = band + Margin;
-        const float top = screen.height - safeTop - Margin;
+    PlantLayer::Room room(const PlantLayer::Figures& figures) const {
+        const float scale = rootScale(figures);
         return {
-            .top = (top - (isPortrait() ? PortraitTopBar : LandscapeTopBar) * uiScale()) / rootScale(),
-            .bottom = (bottom + BottomBar * uiScale()) / rootScale(),
-            .buttons = (bottom + BottomButtons * uiScale()) / rootScale(),
-            .band = band / rootScale(),
-            .clearance = 4 * unitsPerPoint(),
+            .top = barTop() / scale,
+            .bottom = barBottom() / scale,
+            .buttons = (band() + Margin + BottomButtons * uiScale()) / scale,
+            .band = band() / scale,
+            .clearance = 4 * uiScale() / scale,
         };
     }
 
     PlantLayer::Placement place(const PlantLayer::Figures& figures) const {
-        return PlantLayer::place(root(), type(), room(), figures);
+        return PlantLayer::place(root(figures), type(), room(figures), figures);
     }
 };
 
@@ -104,22 +121,38 @@ TEST(PlacementTest, readsTheFiguresFromTheMarkersOfThePictures) {
     EXPECT_FLOAT_EQ(figures.facesOverRim, 290);
     EXPECT_FLOAT_EQ(figures.canopyHeight, 205);
     EXPECT_FLOAT_EQ(figures.logDepth, 221);
+    EXPECT_FLOAT_EQ(figures.rowDepth, 172);
+    EXPECT_FLOAT_EQ(figures.heaterY, 262);
 }
 
 TEST(PlacementTest, keepsTheLogTheBoxAndTheFloorWholeBetweenTheBarsOverTheWholeRange) {
     const Pictures pictures;
-    const PlantLayer::Figures& figures = pictures.figures;
+    // The tallest of the heaters.
+    PlantLayer::Figures figures = pictures.figures;
+    figures.heaterHeight = 196;
     for (const Shape& shape : shapesOfTheRange()) {
         SCOPED_TRACE(testing::Message() << shape.screen.width << "x" << shape.screen.height << " safe " << shape.safeTop
                                         << "," << shape.safeBottom);
         const PlantLayer::Placement placed = shape.place(figures);
-        const PlantLayer::Room room = shape.room();
-        const float boxBottom = placed.backgroundY + figures.boxY + placed.boxLift - figures.boxDepth;
+        const PlantLayer::Room room = shape.room(figures);
+        const float box = placed.backgroundY + figures.boxY + placed.boxLift;
+        const float boxBottom = box - figures.boxDepth;
+        const float heater = placed.backgroundY + figures.heaterY + placed.heaterLift;
+        const float bottomRow = placed.woodY - figures.rowDepth;
 
         EXPECT_LE(placed.backgroundY, 0) << "the layer's bottom shows bare";
         EXPECT_LE(placed.woodY + figures.canopyHeight, room.top) << "the top row is under the top bar";
         EXPECT_GE(placed.woodY - figures.logDepth, room.bottom) << "the log's shadow is under the bottom bar";
         EXPECT_GE(boxBottom, shape.isPortrait() ? room.bottom : room.buttons) << "the box is under the bottom buttons";
+        EXPECT_GE(heater - figures.heaterDepth, shape.isPortrait() ? room.bottom : room.buttons)
+            << "the heater is under the bottom buttons";
+        // Upright, until the root shows the background's whole width; a 3:4 tablet with deep insets may run out of it.
+        constexpr float Rounding = 0.01f;
+        if (shape.isPortrait() && shape.designWidth(figures) < 800) {
+            EXPECT_GE(placed.woodY - box + Rounding, figures.facesOverRim) << "the box covers the bottom row's faces";
+            EXPECT_GE(bottomRow + Rounding, heater + figures.heaterHeight + room.clearance)
+                << "the heater covers their feet";
+        }
         // Only a floor that stands as high as it can without baring the layer's bottom may reach under it.
         if (placed.backgroundY < 0) {
             EXPECT_GE(placed.backgroundY + figures.floorBottom, shape.isPortrait() ? room.bottom : room.band)
@@ -135,16 +168,32 @@ TEST(PlacementTest, keepsWhatTheRulesGaveWhereTheGardenFitted) {
     const Pictures pictures;
     for (const Size screen : {Size{640, 1136}, Size{1080, 2400}, Size{1080, 2520}, Size{1024, 768}, Size{1620, 1080}}) {
         const Shape shape{screen};
-        const float height = shape.root().height;
+        const float height = shape.root(pictures.figures).height;
         const float tallness = std::clamp((height - 960) / (1136 - 960), 0.f, 1.f);
         EXPECT_EQ(shape.place(pictures.figures),
                   (PlantLayer::Placement{height / 2 + 80 * tallness, -std::max(1136 - height, 0.f) / 1.5f}))
             << screen.width << "x" << screen.height;
     }
     const Shape between{{1620, 1080}};
-    EXPECT_GT(between.root().height, 960);
-    EXPECT_LT(between.root().height, 1136);
-    EXPECT_NEAR((1136 - between.root().height) / 1.5f, 46, 0.5);
+    const float height = between.root(pictures.figures).height;
+    EXPECT_GT(height, 960);
+    EXPECT_LT(height, 1136);
+    EXPECT_NEAR((1136 - height) / 1.5f, 46, 0.5);
+}
+
+// A phone keeps the normal width, insets and all; a tablet too short for the garden shows more of the background's
+// sides, but never more than all of it.
+TEST(PlacementTest, widensTheRootOnlyWhereTheGardenLacksRoom) {
+    const Pictures pictures;
+    for (const Shape& phone : {Shape{{1080, 1920}}, Shape{{1080, 1920}, 136, 63}, Shape{{1080, 2400}, 136, 63},
+                               Shape{{1080, 2520}, 120, 66}, Shape{{640, 1136}}, Shape{{1280, 1920}}}) {
+        EXPECT_EQ(phone.designWidth(pictures.figures), 640) << phone.screen.width << "x" << phone.screen.height;
+    }
+    const float tablet = Shape{{768, 1024}, 40, 40}.designWidth(pictures.figures);
+    EXPECT_GT(tablet, 700);
+    EXPECT_LT(tablet, 800);
+    EXPECT_EQ(Shape({{768, 900}, 40, 40}).designWidth(pictures.figures), 800);
+    EXPECT_EQ(Shape({{2048, 1536}}).designWidth(pictures.figures), 800);
 }
 
 // An inset or a banner's band moves the log, the box and the floor with the bars.
