@@ -72,6 +72,13 @@ float getBottomOfPart(AnimationSpriteNode& layout, const char* name) {
     return layout.convertToNodeSpace(layout.part(name)->getWorldBoundingBox().origin()).y;
 }
 
+/// How far below and above the layout's origin its part reaches with what it shows, in the layout's own space: the
+/// lowest y and the highest.
+Vec2 getReachOfPart(AnimationSpriteNode& layout, const char* name) {
+    const Rect box = layout.part(name)->getCascadeBoundingBox();
+    return {layout.convertToNodeSpace(box.origin()).y, layout.convertToNodeSpace({box.x, box.top()}).y};
+}
+
 }  // namespace
 
 bool PlantLayer::init(int plantIndex, Size size, LayoutType type) {
@@ -200,9 +207,7 @@ void PlantLayer::setupHumidifier(std::uint32_t id) {
 void PlantLayer::setupHeater(std::uint32_t id) {
     replacePiece(heater_, EquipmentType::Heater, id, HeaterZ);
     // Measured as it is built, before it breathes.
-    const Rect reach = heater_->part("heater")->getCascadeBoundingBox();
-    heaterBottom_ = heater_->convertToNodeSpace(reach.origin()).y;
-    heaterTop_ = heater_->convertToNodeSpace({reach.x, reach.top()}).y;
+    heaterReach_ = getReachOfPart(*heater_, "heater");
     // A taller heater may leave the garden too little room at this width.
     layoutEquipments();
     if (isReady()) {
@@ -215,6 +220,8 @@ void PlantLayer::setupBox(std::uint32_t id) {
     replacePiece(boxFront_, EquipmentType::Box, id, BoxFrontZ);
     hidePart(*boxRear_, "front");
     hidePart(*boxFront_, "back");
+    // The Funglings stand before its back and behind its front.
+    boxReach_ = getReachOfPart(*boxFront_, "box");
     // The figures of the box, the background and the log place every piece.
     layoutEquipments();
 }
@@ -346,8 +353,7 @@ Vec2 PlantLayer::originOf(const Node& node) const {
     return root_->convertToNodeSpace(node.convertToWorldSpace(node.getAnchorPointInPoints()));
 }
 
-PlantLayer::Figures PlantLayer::measure(AnimationSpriteNode& background, AnimationSpriteNode& box,
-                                        AnimationSpriteNode& wood) {
+PlantLayer::Figures PlantLayer::measure(AnimationSpriteNode& background, AnimationSpriteNode& wood) {
     // Each marker's height in its layout, through the parts that hold it.
     const auto y = [](AnimationSpriteNode& layout, const char* name) {
         Vec2 point;
@@ -360,8 +366,6 @@ PlantLayer::Figures PlantLayer::measure(AnimationSpriteNode& background, Animati
         .boxY = y(background, "null_box"),
         .floorBottom = y(background, "null_floor_bottom"),
         .propUnderWood = y(background, "null_wood_over_prop"),
-        .boxDepth = -y(box, "null_bottom"),
-        .facesOverRim = y(box, "null_wood_over_rim"),
         .canopyHeight = y(wood, "null_canopy"),
         .logDepth = -y(wood, "null_shadow_bottom"),
         .rowDepth = -y(wood, "null_row_bottom"),
@@ -382,7 +386,7 @@ PlantLayer::Placement PlantLayer::place(Size root, LayoutType type, const Room& 
     const float tallness = std::clamp((height - ShortHeight) / (TallHeight - ShortHeight), 0.f, 1.f);
     const float missingHeight = std::max(TallHeight - height, 0.f);
     const Placement roomy{height / 2 + TallWoodLift * tallness, -missingHeight / BackgroundSlideDivisor};
-    const auto& [boxY, floorBottom, propUnderWood, boxDepth, facesOverRim, canopyHeight, logDepth, rowDepth, heaterY,
+    const auto& [boxY, floorBottom, propUnderWood, canopyHeight, logDepth, rowDepth, heaterY, boxHeight, boxDepth,
                  heaterHeight, heaterDepth] = figures;
 
     // Where that puts the floor under the bottom bar, the floor rises, never so far as to bare the layer's bottom. The
@@ -398,10 +402,13 @@ PlantLayer::Placement PlantLayer::place(Size root, LayoutType type, const Room& 
     const float risenFloor = std::min(std::max(roomy.backgroundY, floorBar), 0.f);
 
     const float raisedBox = std::max(risenFloor + boxY, lowestBox);
-    const float woodOverBox = raisedBox + facesOverRim;
+    const float woodOverBox = raisedBox + boxHeight + rowDepth;
     const float woodOverProp = risenFloor + propUnderWood;
-    // The heater rises with the box and stands before the bottom row's right end, whose feet show over it.
-    const float raisedHeater = risenFloor + heaterY + std::max(raisedBox - (risenFloor + boxY), 0.f);
+    // The heater rises with the box, or above the buttons where it reaches lower, and stands before the bottom row's
+    // right end, whose feet show over it.
+    const float lowestHeater = buttons + heaterDepth;
+    const float raisedHeater =
+        std::max(risenFloor + heaterY + std::max(raisedBox - (risenFloor + boxY), 0.f), lowestHeater);
     const float woodOverHeater = heaterHeight > 0 ? raisedHeater + heaterHeight + room.clearance + rowDepth : 0;
     const float highestWood = height - topBar - canopyHeight;
     const float woodY =
@@ -413,10 +420,11 @@ PlantLayer::Placement PlantLayer::place(Size root, LayoutType type, const Room& 
     const float settledBox = raisedBox - std::clamp(woodOverBox - woodY, 0.f, raisedBox - lowestBox);
     const float boxLift = settledBox - (backgroundY + boxY);
     // Where the log stands lower than the heater needs, the heater drops like the box, at most to the buttons.
-    const float heater = backgroundY + heaterY + std::max(boxLift, 0.f);
+    const float onFloor = backgroundY + heaterY;
+    const float heater = std::max(onFloor + std::max(boxLift, 0.f), lowestHeater);
     const float heaterDrop = std::clamp(heater + heaterHeight + room.clearance + rowDepth - woodY, 0.f,
-                                        std::max(heater - (buttons + heaterDepth), 0.f));
-    return {woodY, backgroundY, boxLift, std::max(boxLift, 0.f) - (heaterHeight > 0 ? heaterDrop : 0)};
+                                        std::max(heater - lowestHeater, 0.f));
+    return {woodY, backgroundY, boxLift, heater - (heaterHeight > 0 ? heaterDrop : 0) - onFloor};
 }
 
 float PlantLayer::fitWidth(LayoutType type, float layerWidth, float room, float clearance, const Figures& figures) {
@@ -426,10 +434,10 @@ float PlantLayer::fitWidth(LayoutType type, float layerWidth, float room, float 
     // From the bottom bar up to the log's middle: the box dropped to the bar with the faces over its rim, or the
     // heater on the bar with the feet over it. The flower pot takes what room is left, as the floor cannot rise further
     // where the root is smaller.
-    const auto& [boxY, floorBottom, propUnderWood, boxDepth, facesOverRim, canopyHeight, logDepth, rowDepth, heaterY,
+    const auto& [boxY, floorBottom, propUnderWood, canopyHeight, logDepth, rowDepth, heaterY, boxHeight, boxDepth,
                  heaterHeight, heaterDepth] = figures;
     const float overHeater = heaterHeight > 0 ? heaterDepth + heaterHeight + rowDepth : 0;
-    const float belowWood = std::max({boxDepth + facesOverRim, overHeater, logDepth});
+    const float belowWood = std::max({boxDepth + boxHeight + rowDepth, overHeater, logDepth});
     // The pieces keep clear of both bars, and the heater of the feet, which it would touch at its breath's deepest.
     const float clearances = overHeater > 0 ? 3 : 2;
     const float stack = belowWood + canopyHeight;
@@ -449,10 +457,12 @@ PlantLayer::Room PlantLayer::getRoom() const {
 }
 
 PlantLayer::Figures PlantLayer::getFigures() const {
-    Figures figures = measure(*background_, *boxRear_, *wood_);
+    Figures figures = measure(*background_, *wood_);
+    figures.boxHeight = boxReach_.y;
+    figures.boxDepth = -boxReach_.x;
     if (heater_) {
-        figures.heaterHeight = heaterTop_;
-        figures.heaterDepth = -heaterBottom_;
+        figures.heaterHeight = heaterReach_.y;
+        figures.heaterDepth = -heaterReach_.x;
     }
     return figures;
 }

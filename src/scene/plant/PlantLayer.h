@@ -41,18 +41,18 @@ public:
         float boxY;           ///< the box's place on the floor above the background's bottom edge: `null_box`
         float floorBottom;    ///< the lowest of the floor's pictures, above that edge: `null_floor_bottom`
         float propUnderWood;  ///< a log's middle this high above that edge leaves the prop whole: `null_wood_over_prop`
-        float boxDepth;       ///< from the box's origin down to its lowest point: the box's `null_bottom`
-        float facesOverRim;   ///< a log this high above the box's origin shows its bottom row's faces:
-                              ///< `null_wood_over_rim`
         float canopyHeight;   ///< above the log's middle, most of the caps of its top row: the log's `null_canopy`
         float logDepth;  ///< from the log's middle down to the bottom of its shadow: the log's `null_shadow_bottom`
         float rowDepth;  ///< from the log's middle down to the lowest of its bottom row's Funglings: `null_row_bottom`
         float heaterY;   ///< the heater's place on the floor above the background's bottom edge: `null_heater`
+        // As the pictures are drawn, at rest.
+        float boxHeight = 0;     ///< from the box's origin up to the top of its front, which hides what stands behind
+        float boxDepth = 0;      ///< from its origin down to its lowest point
         float heaterHeight = 0;  ///< from the heater's origin up to its top; none without a heater
         float heaterDepth = 0;   ///< from its origin down to its lowest point
     };
-    /// Reads them from a background, a box and a log.
-    static Figures measure(AnimationSpriteNode& background, AnimationSpriteNode& box, AnimationSpriteNode& wood);
+    /// Reads the markers of a background and a log.
+    static Figures measure(AnimationSpriteNode& background, AnimationSpriteNode& wood);
     /// How far above its feet a tall kind reaches grown, in the log's units: the log's `null_grown_top`.
     static float getGrownReach(AnimationSpriteNode& wood);
 
@@ -163,9 +163,10 @@ private:
     Piece light_;
     Piece humidifier_;
     Piece heater_;
-    /// From the heater's origin down to its lowest and up to its highest point, at rest, in its own units.
-    float heaterBottom_ = 0;
-    float heaterTop_ = 0;
+    /// From the origins of the heater and the box's front down to their lowest and up to their highest points, at rest,
+    /// in their own units.
+    engine::Vec2 heaterReach_;
+    engine::Vec2 boxReach_;
     Piece boxRear_;
     Piece boxFront_;
     Piece wood_;

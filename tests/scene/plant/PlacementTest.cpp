@@ -21,17 +21,16 @@ struct Pictures {
                          {"null_heater", "", "x: 632, y: 262"},
                          {"null_floor_bottom", "", "x: 400, y: 193"},
                          {"null_wood_over_prop", "", "x: 158, y: 561"}}});
-        writeAnimation(game, "box.bin",
-                       {{{"root"}, {"null_bottom", "", "y: -8"}, {"null_wood_over_rim", "", "y: 290"}}});
         writeAnimation(game, "wood.bin",
                        {{{"root"},
                          {"null_canopy", "", "y: 205"},
                          {"null_shadow_bottom", "", "y: -221"},
                          {"null_row_bottom", "", "y: -172"}}});
-        figures =
-            PlantLayer::measure(*AnimationSpriteNode::create("background.bin"), *AnimationSpriteNode::create("box.bin"),
-                                *AnimationSpriteNode::create("wood.bin"));
-        // The first garden's first heater, at rest.
+        figures = PlantLayer::measure(*AnimationSpriteNode::create("background.bin"),
+                                      *AnimationSpriteNode::create("wood.bin"));
+        // The first garden's box, with its first heater, as they are drawn.
+        figures.boxHeight = 118;
+        figures.boxDepth = 8;
         figures.heaterHeight = 104;
         figures.heaterDepth = 4;
     }
@@ -117,8 +116,6 @@ TEST(PlacementTest, readsTheFiguresFromTheMarkersOfThePictures) {
     EXPECT_FLOAT_EQ(figures.boxY, 256);
     EXPECT_FLOAT_EQ(figures.floorBottom, 193);
     EXPECT_FLOAT_EQ(figures.propUnderWood, 561);
-    EXPECT_FLOAT_EQ(figures.boxDepth, 8);
-    EXPECT_FLOAT_EQ(figures.facesOverRim, 290);
     EXPECT_FLOAT_EQ(figures.canopyHeight, 205);
     EXPECT_FLOAT_EQ(figures.logDepth, 221);
     EXPECT_FLOAT_EQ(figures.rowDepth, 172);
@@ -149,7 +146,7 @@ TEST(PlacementTest, keepsTheLogTheBoxAndTheFloorWholeBetweenTheBarsOverTheWholeR
         // Upright, until the root shows the background's whole width; a 3:4 tablet with deep insets may run out of it.
         constexpr float Rounding = 0.01f;
         if (shape.isPortrait() && shape.designWidth(figures) < 800) {
-            EXPECT_GE(placed.woodY - box + Rounding, figures.facesOverRim) << "the box covers the bottom row's faces";
+            EXPECT_GE(bottomRow + Rounding, box + figures.boxHeight) << "the box covers the bottom row's faces";
             EXPECT_GE(bottomRow + Rounding, heater + figures.heaterHeight + room.clearance)
                 << "the heater covers their feet";
         }
