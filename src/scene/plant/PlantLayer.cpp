@@ -264,7 +264,7 @@ void PlantLayer::resizeLayer(Size size, LayoutType type) {
 }
 
 void PlantLayer::fitRoot() {
-    // In the layer's units, which the bars' world points are over its scale, as are the UI points of their clearance.
+    // The bars stand in world points and keep their clearance in UI points: both in the layer's units here.
     const float layerScale = getNodeToWorldTransform().d;
     const float clearance = BarClearance * BaseScene::getUiScale() / layerScale;
     const float room = bars_ ? (bars_->top - bars_->bottom) / layerScale : size_.height;
@@ -390,7 +390,7 @@ PlantLayer::Placement PlantLayer::place(Size root, LayoutType type, const Room& 
                  heaterHeight, heaterDepth] = figures;
 
     // Where that puts the floor under the bottom bar, the floor rises, never so far as to bare the layer's bottom. The
-    // log then shows its bottom row over the box and, in landscape, stands clear of the prop, but never so high that
+    // log then shows its bottom row over the box and the heater and stands clear of the prop, but never so high that
     // its top row goes under the top bar. Where there is no room for all of it, the box leaves its place on the floor:
     // in landscape it stays above the buttons while the floor sinks back; in portrait it drops towards the bar.
     const bool isPortrait = type == LayoutType::Normal;
@@ -438,7 +438,7 @@ float PlantLayer::fitWidth(LayoutType type, float layerWidth, float room, float 
                  heaterHeight, heaterDepth] = figures;
     const float overHeater = heaterHeight > 0 ? heaterDepth + heaterHeight + rowDepth : 0;
     const float belowWood = std::max({boxDepth + boxHeight + rowDepth, overHeater, logDepth});
-    // The pieces keep clear of both bars, and the heater of the feet, which it would touch at its breath's deepest.
+    // The pieces keep clear of both bars, and the heater of the feet, which it would touch at its breath's fullest.
     const float clearances = overHeater > 0 ? 3 : 2;
     const float stack = belowWood + canopyHeight;
     return std::clamp(layerWidth * stack / std::max(room - clearances * clearance, 1.f), NormalWidth, ZoomWidth);
