@@ -4,6 +4,8 @@
 
 #include "drive/Word.h"
 #include "foundation/bridge/VersionUtils.h"
+#include "foundation/data/GameDataManager.h"
+#include "rules/inventory/Inventory.h"
 #include "rules/inventory/SystemFlag.h"
 #include "rules/log/PlantLogic.h"
 #include "scene/plant/FunglingNodeAdapter.h"
@@ -126,6 +128,36 @@ const Word expectInBox("expect-in-box", [](Phone&, const Line& line) {
     if (found->second != line.integer(2)) {
         throw Failure("The box has {} {}", found->first, found->second);
     }
+});
+
+/// As the log's window and the list of logs leave it once they close, whatever the shape of the screen.
+const Word putInBox("put-in-box", [](Phone& phone, const Line& line) {
+    PlantLogic& log = logOf(line, 0);
+    const std::map<std::string, GameEnums::ItemType> types = {{"light", GameEnums::ItemType::Light},
+                                                              {"humidifier", GameEnums::ItemType::Humidifier},
+                                                              {"heater", GameEnums::ItemType::Heater},
+                                                              {"log", GameEnums::ItemType::Wood}};
+    const auto found = types.find(line.text(1));
+    if (found == types.end()) {
+        throw Failure("'{}' is no light, humidifier, heater or log", line.text(1));
+    }
+    const GameEnums::ItemType type = found->second;
+    const auto id = static_cast<std::uint32_t>(line.integer(2));
+    Inventory& inventory = Inventory::getInstance();
+    if (!inventory.getItemState(type, id).isOwned()) {
+        throw Failure("The player owns no {} {}", line.text(1), id);
+    }
+    if (type == GameEnums::ItemType::Wood) {
+        log.setEquipment(type, id);
+    } else {
+        const auto& pieces = GameDataManager::getInstance().getWoodRelatedEquipmentIds(log.getWoodId(), type);
+        if (std::find(pieces.begin(), pieces.end(), id) == pieces.end()) {
+            throw Failure("{} {} is not for log {}", line.text(1), id, log.getWoodId());
+        }
+        inventory.getWoodState(log.getWoodId()).setEquipmentId(type, id);
+    }
+    log.setupChosenEquipment();
+    phone.frame();
 });
 
 const Word expectSlot("expect-slot", [](Phone&, const Line& line) {
