@@ -53,6 +53,9 @@ constexpr float HumidifierClearance = 200;
 /// bottoms are the floor's highest, clear them, and the rest of the floor keeps above the bottom of the room. The
 /// pieces keep this far from the bars, in UI points.
 constexpr float BarClearance = 4;
+/// fitWidth() widens the root until the heater just fits over the bottom bar; a heater that misses by no more than
+/// this, in design units, misses by rounding and stays on the bar.
+constexpr float FitRounding = 0.5f;
 /// The sky's pictures stay this far below the root's top.
 constexpr float OverheadClearance = 6;
 
@@ -370,6 +373,7 @@ PlantLayer::Figures PlantLayer::measure(AnimationSpriteNode& background, Animati
         .logDepth = -y(wood, "null_shadow_bottom"),
         .rowDepth = -y(wood, "null_row_bottom"),
         .heaterY = y(background, "null_heater"),
+        .wheelDepth = -y(wood, "null_wheel_bottom"),
     };
 }
 
@@ -386,8 +390,8 @@ PlantLayer::Placement PlantLayer::place(Size root, LayoutType type, const Room& 
     const float tallness = std::clamp((height - ShortHeight) / (TallHeight - ShortHeight), 0.f, 1.f);
     const float missingHeight = std::max(TallHeight - height, 0.f);
     const Placement roomy{height / 2 + TallWoodLift * tallness, -missingHeight / BackgroundSlideDivisor};
-    const auto& [boxY, floorBottom, propUnderWood, canopyHeight, logDepth, rowDepth, heaterY, boxHeight, boxDepth,
-                 heaterHeight, heaterDepth] = figures;
+    const auto& [boxY, floorBottom, propUnderWood, canopyHeight, logDepth, rowDepth, heaterY, wheelDepth, boxHeight,
+                 boxDepth, heaterHeight, heaterDepth] = figures;
 
     // Where that puts the floor under the bottom bar, the floor rises, never so far as to bare the layer's bottom. The
     // log then shows its bottom row over the box and the heater and stands clear of the prop, but never so high that
@@ -405,11 +409,14 @@ PlantLayer::Placement PlantLayer::place(Size root, LayoutType type, const Room& 
     const float woodOverBox = raisedBox + boxHeight + rowDepth;
     const float woodOverProp = risenFloor + propUnderWood;
     // The heater rises with the box, or above the buttons where it reaches lower, and stands before the bottom row's
-    // right end, whose feet show over it.
+    // right end, whose feet show over it, and the wheels of light of its key kinds once it has dropped to the bar.
     const float lowestHeater = buttons + heaterDepth;
     const float raisedHeater =
         std::max(risenFloor + heaterY + std::max(raisedBox - (risenFloor + boxY), 0.f), lowestHeater);
-    const float woodOverHeater = heaterHeight > 0 ? raisedHeater + heaterHeight + room.clearance + rowDepth : 0;
+    const float woodOverHeater =
+        heaterHeight > 0 ? heaterHeight + room.clearance +
+                               std::max(raisedHeater + rowDepth, lowestHeater + std::max(rowDepth, wheelDepth))
+                         : 0;
     const float highestWood = height - topBar - canopyHeight;
     const float woodY =
         std::min(std::max({roomy.woodY, woodOverBox, woodOverHeater, woodOverProp, bottomBar + logDepth}), highestWood);
@@ -419,11 +426,17 @@ PlantLayer::Placement PlantLayer::place(Size root, LayoutType type, const Room& 
         isPortrait ? risenFloor : std::max(std::min(risenFloor, woodY - propUnderWood), std::min(bandFloor, 0.f));
     const float settledBox = raisedBox - std::clamp(woodOverBox - woodY, 0.f, raisedBox - lowestBox);
     const float boxLift = settledBox - (backgroundY + boxY);
-    // Where the log stands lower than the heater needs, the heater drops like the box, at most to the buttons.
+    // Where the log stands lower than the bottom row's feet need, the heater drops like the box, and then so far that
+    // its key kinds' wheels of light show over it too, at most to the bottom bar. Upright, where even the whole
+    // background's width leaves too little room over the bar, it goes down below the bar's reach, which the food's glow
+    // takes, onto the buttons themselves. A heater that leaves the feet clear stays on the floor.
     const float onFloor = backgroundY + heaterY;
     const float heater = std::max(onFloor + std::max(boxLift, 0.f), lowestHeater);
-    const float heaterDrop = std::clamp(heater + heaterHeight + room.clearance + rowDepth - woodY, 0.f,
-                                        std::max(heater - lowestHeater, 0.f));
+    const float overFeet = heater + heaterHeight + room.clearance + rowDepth - woodY;
+    const float neededDrop = overFeet > 0 ? overFeet + std::max(wheelDepth - rowDepth, 0.f) : 0.f;
+    const float heaterDrop = neededDrop <= heater - lowestHeater + FitRounding
+                                 ? std::clamp(neededDrop, 0.f, heater - lowestHeater)
+                                 : std::max(heater - (room.buttons + room.clearance + heaterDepth), 0.f);
     return {woodY, backgroundY, boxLift, heater - (heaterHeight > 0 ? heaterDrop : 0) - onFloor};
 }
 
@@ -432,11 +445,11 @@ float PlantLayer::fitWidth(LayoutType type, float layerWidth, float room, float 
         return ZoomWidth;
     }
     // From the bottom bar up to the log's middle: the box dropped to the bar with the faces over its rim, or the
-    // heater on the bar with the feet over it. The flower pot takes what room is left, as the floor cannot rise further
-    // where the root is smaller.
-    const auto& [boxY, floorBottom, propUnderWood, canopyHeight, logDepth, rowDepth, heaterY, boxHeight, boxDepth,
-                 heaterHeight, heaterDepth] = figures;
-    const float overHeater = heaterHeight > 0 ? heaterDepth + heaterHeight + rowDepth : 0;
+    // heater on the bar with the feet and the wheels of light over it. The flower pot takes what room is left, as the
+    // floor cannot rise further where the root is smaller.
+    const auto& [boxY, floorBottom, propUnderWood, canopyHeight, logDepth, rowDepth, heaterY, wheelDepth, boxHeight,
+                 boxDepth, heaterHeight, heaterDepth] = figures;
+    const float overHeater = heaterHeight > 0 ? heaterDepth + heaterHeight + std::max(rowDepth, wheelDepth) : 0;
     const float belowWood = std::max({boxDepth + boxHeight + rowDepth, overHeater, logDepth});
     // The pieces keep clear of both bars, and the heater of the feet, which it would touch at its breath's fullest.
     const float clearances = overHeater > 0 ? 3 : 2;

@@ -45,6 +45,9 @@ public:
         float logDepth;  ///< from the log's middle down to the bottom of its shadow: the log's `null_shadow_bottom`
         float rowDepth;  ///< from the log's middle down to the lowest of its bottom row's Funglings: `null_row_bottom`
         float heaterY;   ///< the heater's place on the floor above the background's bottom edge: `null_heater`
+        /// From the log's middle down to the lowest of the wheels of light of its bottom row's key kinds, which the
+        /// heater, tall and close under the row's end, keeps clear of: the log's `null_wheel_bottom`.
+        float wheelDepth;
         // As the pictures are drawn, at rest.
         float boxHeight = 0;     ///< from the box's origin up to the top of its front, which hides what stands behind
         float boxDepth = 0;      ///< from its origin down to its lowest point

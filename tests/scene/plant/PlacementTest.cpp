@@ -25,7 +25,8 @@ struct Pictures {
                        {{{"root"},
                          {"null_canopy", "", "y: 205"},
                          {"null_shadow_bottom", "", "y: -221"},
-                         {"null_row_bottom", "", "y: -172"}}});
+                         {"null_row_bottom", "", "y: -172"},
+                         {"null_wheel_bottom", "", "y: -198"}}});
         figures = PlantLayer::measure(*AnimationSpriteNode::create("background.bin"),
                                       *AnimationSpriteNode::create("wood.bin"));
         // The first garden's box, with its first heater, as they are drawn.
@@ -107,6 +108,9 @@ std::vector<Shape> shapesOfTheRange() {
             }
         }
     }
+    // A 3:4 tablet with a gesture bar at the top and the bottom, where the whole background's width is too short for
+    // the tallest heater between the bars.
+    shapes.push_back({{768, 1024}, 40, 40});
     return shapes;
 }
 
@@ -120,6 +124,7 @@ TEST(PlacementTest, readsTheFiguresFromTheMarkersOfThePictures) {
     EXPECT_FLOAT_EQ(figures.logDepth, 221);
     EXPECT_FLOAT_EQ(figures.rowDepth, 172);
     EXPECT_FLOAT_EQ(figures.heaterY, 262);
+    EXPECT_FLOAT_EQ(figures.wheelDepth, 198);
 }
 
 TEST(PlacementTest, keepsTheLogTheBoxAndTheFloorWholeBetweenTheBarsOverTheWholeRange) {
@@ -136,19 +141,33 @@ TEST(PlacementTest, keepsTheLogTheBoxAndTheFloorWholeBetweenTheBarsOverTheWholeR
         const float boxBottom = box - figures.boxDepth;
         const float heater = placed.backgroundY + figures.heaterY + placed.heaterLift;
         const float bottomRow = placed.woodY - figures.rowDepth;
+        const float wheels = placed.woodY - figures.wheelDepth;
 
         EXPECT_LE(placed.backgroundY, 0) << "the layer's bottom shows bare";
         EXPECT_LE(placed.woodY + figures.canopyHeight, room.top) << "the top row is under the top bar";
         EXPECT_GE(placed.woodY - figures.logDepth, room.bottom) << "the log's shadow is under the bottom bar";
         EXPECT_GE(boxBottom, shape.isPortrait() ? room.bottom : room.buttons) << "the box is under the bottom buttons";
-        EXPECT_GE(heater - figures.heaterDepth, shape.isPortrait() ? room.bottom : room.buttons)
-            << "the heater is under the bottom buttons";
-        // Upright, until the root shows the background's whole width; a 3:4 tablet with deep insets may run out of it.
+        EXPECT_GE(heater - figures.heaterDepth, room.buttons) << "the heater is under the bottom buttons";
         constexpr float Rounding = 0.01f;
-        if (shape.isPortrait() && shape.designWidth(figures) < 800) {
-            EXPECT_GE(bottomRow + Rounding, box + figures.boxHeight) << "the box covers the bottom row's faces";
+        if (shape.isPortrait()) {
+            // The box drops to the bottom bar, and the heater, where the bar leaves too little room, down to the
+            // buttons below the bar's reach.
+            EXPECT_GE(boxBottom, room.bottom) << "the box is under the bottom bar";
+            if (heater - figures.heaterDepth < room.bottom - Rounding) {
+                EXPECT_GE(shape.designWidth(figures), 800) << "the heater leaves the bar before the root is widest";
+            }
             EXPECT_GE(bottomRow + Rounding, heater + figures.heaterHeight + room.clearance)
                 << "the heater covers their feet";
+            const float resting = std::max(placed.backgroundY + figures.heaterY + std::max(placed.boxLift, 0.f),
+                                           room.bottom + room.clearance + figures.heaterDepth);
+            if (heater < resting - Rounding) {
+                EXPECT_GE(wheels + Rounding, heater + figures.heaterHeight + room.clearance)
+                    << "the heater has dropped, but not clear of the wheels of light of their key kinds";
+            }
+        }
+        // Until the root shows the background's whole width; a 3:4 tablet with deep insets may run out of it.
+        if (shape.isPortrait() && shape.designWidth(figures) < 800) {
+            EXPECT_GE(bottomRow + Rounding, box + figures.boxHeight) << "the box covers the bottom row's faces";
         }
         // Only a floor that stands as high as it can without baring the layer's bottom may reach under it.
         if (placed.backgroundY < 0) {
