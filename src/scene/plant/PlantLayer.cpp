@@ -405,35 +405,42 @@ PlantLayer::Placement PlantLayer::place(Size root, LayoutType type, const Room& 
     const float floorBar = isPortrait ? bottomBar - floorBottom : lowestBox - boxY;
     const float risenFloor = std::min(std::max(roomy.backgroundY, floorBar), 0.f);
 
+    // Upright, a box or a heater that has to leave its place on the floor for the bottom row's feet goes on until the
+    // wheels of light of the row's key kinds show over it too, and the log stands high enough for that over both
+    // dropped to the bar.
+    const float wheelBelowFeet = isPortrait ? std::max(wheelDepth - rowDepth, 0.f) : 0;
     const float raisedBox = std::max(risenFloor + boxY, lowestBox);
     const float woodOverBox = raisedBox + boxHeight + rowDepth;
+    const float woodOverDroppedBox = lowestBox + boxHeight + rowDepth + wheelBelowFeet;
     const float woodOverProp = risenFloor + propUnderWood;
     // The heater rises with the box, or above the buttons where it reaches lower, and stands before the bottom row's
-    // right end, whose feet show over it, and the wheels of light of its key kinds once it has dropped to the bar.
+    // right end, whose feet show over it.
     const float lowestHeater = buttons + heaterDepth;
     const float raisedHeater =
         std::max(risenFloor + heaterY + std::max(raisedBox - (risenFloor + boxY), 0.f), lowestHeater);
-    const float woodOverHeater =
-        heaterHeight > 0 ? heaterHeight + room.clearance +
-                               std::max(raisedHeater + rowDepth, lowestHeater + std::max(rowDepth, wheelDepth))
-                         : 0;
+    const float woodOverHeater = heaterHeight > 0 ? heaterHeight + room.clearance + rowDepth +
+                                                        std::max(raisedHeater, lowestHeater + wheelBelowFeet)
+                                                  : 0;
     const float highestWood = height - topBar - canopyHeight;
-    const float woodY =
-        std::min(std::max({roomy.woodY, woodOverBox, woodOverHeater, woodOverProp, bottomBar + logDepth}), highestWood);
+    const float woodY = std::min(
+        std::max({roomy.woodY, woodOverBox, woodOverDroppedBox, woodOverHeater, woodOverProp, bottomBar + logDepth}),
+        highestWood);
 
     const float bandFloor = room.band + room.clearance - floorBottom;
     const float backgroundY =
         isPortrait ? risenFloor : std::max(std::min(risenFloor, woodY - propUnderWood), std::min(bandFloor, 0.f));
-    const float settledBox = raisedBox - std::clamp(woodOverBox - woodY, 0.f, raisedBox - lowestBox);
+    const float boxOverFeet = woodOverBox - woodY;
+    const float settledBox =
+        raisedBox - std::clamp(boxOverFeet > 0 ? boxOverFeet + wheelBelowFeet : 0.f, 0.f, raisedBox - lowestBox);
     const float boxLift = settledBox - (backgroundY + boxY);
-    // Where the log stands lower than the bottom row's feet need, the heater drops like the box, and then so far that
-    // its key kinds' wheels of light show over it too, at most to the bottom bar. Upright, where even the whole
-    // background's width leaves too little room over the bar, it goes down below the bar's reach, which the food's glow
-    // takes, onto the buttons themselves. A heater that leaves the feet clear stays on the floor.
+    // Where the log stands lower than the bottom row's feet need, the heater drops like the box, at most to the bottom
+    // bar. Upright, where even the whole background's width leaves too little room over the bar, it goes down below the
+    // bar's reach, which the food's glow takes, onto the buttons themselves. A heater that leaves the feet clear stays
+    // on the floor.
     const float onFloor = backgroundY + heaterY;
     const float heater = std::max(onFloor + std::max(boxLift, 0.f), lowestHeater);
     const float overFeet = heater + heaterHeight + room.clearance + rowDepth - woodY;
-    const float neededDrop = overFeet > 0 ? overFeet + std::max(wheelDepth - rowDepth, 0.f) : 0.f;
+    const float neededDrop = overFeet > 0 ? overFeet + wheelBelowFeet : 0.f;
     const float heaterDrop = neededDrop <= heater - lowestHeater + FitRounding
                                  ? std::clamp(neededDrop, 0.f, heater - lowestHeater)
                                  : std::max(heater - (room.buttons + room.clearance + heaterDepth), 0.f);
@@ -444,13 +451,14 @@ float PlantLayer::fitWidth(LayoutType type, float layerWidth, float room, float 
     if (type != LayoutType::Normal) {
         return ZoomWidth;
     }
-    // From the bottom bar up to the log's middle: the box dropped to the bar with the faces over its rim, or the
-    // heater on the bar with the feet and the wheels of light over it. The flower pot takes what room is left, as the
-    // floor cannot rise further where the root is smaller.
+    // From the bottom bar up to the log's middle: the box dropped to the bar with the faces and the wheels of light
+    // over its rim, or the heater on the bar with them over it. The flower pot takes what room is left, as the floor
+    // cannot rise further where the root is smaller.
     const auto& [boxY, floorBottom, propUnderWood, canopyHeight, logDepth, rowDepth, heaterY, wheelDepth, boxHeight,
                  boxDepth, heaterHeight, heaterDepth] = figures;
-    const float overHeater = heaterHeight > 0 ? heaterDepth + heaterHeight + std::max(rowDepth, wheelDepth) : 0;
-    const float belowWood = std::max({boxDepth + boxHeight + rowDepth, overHeater, logDepth});
+    const float wheels = std::max(rowDepth, wheelDepth);
+    const float overHeater = heaterHeight > 0 ? heaterDepth + heaterHeight + wheels : 0;
+    const float belowWood = std::max({boxDepth + boxHeight + wheels, overHeater, logDepth});
     // The pieces keep clear of both bars, and the heater of the feet, which it would touch at its breath's fullest.
     const float clearances = overHeater > 0 ? 3 : 2;
     const float stack = belowWood + canopyHeight;
