@@ -41,6 +41,8 @@ fails_with "start; follow; expect-disabled button_food" "'button_food' is not on
 fails_with "start; follow; expect-disabled ui_foodpanel/button_item ui_menu/checkbox_menu" "'ui_menu/checkbox_menu' *takes taps"
 fails_with "start; follow; expect-no ui_foodpanel/button_food" "'ui_foodpanel/button_food' is on screen"
 fails_with "start; follow; expect-no ui_foodpanel/button_food/gauge_handle" "'ui_foodpanel/button_food/gauge_handle' is on screen"
+# expect-apart looks at every name after the first, not only the second.
+fails_with "start; follow; expect-apart button_food checkbox_menu button_item button_food" "button_food at * overlaps button_food at *"
 fails_with "start; follow; tap-part ui_foodpanel/button_nothing" "*in vain for the part ui_foodpanel/button_nothing"
 for name in /button_food ui_foodpanel/ ui_foodpanel//button_food; do
     fails_with "start; follow; expect-no $name" "'$name' names no part: write OUTER/INNER for the part INNER within OUTER"

@@ -130,11 +130,15 @@ const Word expectInside("expect-inside", [](Phone&, const Line& line) {
 });
 
 // A B: the two do not overlap.
+// A B...: A overlaps none of the others, as a picture and every slot of a log.
 const Word expectApart("expect-apart", [](Phone&, const Line& line) {
     const engine::Rect first = boxOf(line.text(0));
-    const engine::Rect second = boxOf(line.text(1));
-    if (!first.intersection(second).isEmpty()) {
-        throw Failure("{} at {} overlaps {} at {}", line.text(0), describe(first), line.text(1), describe(second));
+    for (std::size_t index = 1; index == 1 || index < line.count(); ++index) {
+        const engine::Rect other = boxOf(line.text(index));
+        if (!first.intersection(other).isEmpty()) {
+            throw Failure("{} at {} overlaps {} at {}", line.text(0), describe(first), line.text(index),
+                          describe(other));
+        }
     }
 });
 
