@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "engine/actions/Action.h"
@@ -104,6 +106,33 @@ TEST_F(SceneGraph, PlacesByAnchorScaleAndClockwiseRotation) {
 
     parent->setScale(0);
     EXPECT_FALSE(Rect({-1e9, -1e9, 2e9, 2e9}).contains(child->convertToNodeSpace({100, 100})));
+}
+
+// A wheel of rays drawn within its circle measures by that circle at every turn, squeezed as its scale squeezes it;
+// a square picture grows by its corners as it turns.
+TEST_F(SceneGraph, MeasuresWhatIsDrawnRoundByItsCircleAtEveryTurn) {
+    Node* parent = add(scene());
+    parent->setPosition(100, 100);
+    Node* wheel = add(*parent);
+    wheel->setContentSize({128, 128});
+    wheel->setAnchorPoint({0.5f, 0.5f});
+    wheel->setPosition(0, 38);
+    for (const float degrees : {0.f, 10.f, 22.5f, 45.f}) {
+        SCOPED_TRACE(degrees);
+        wheel->setRotation(degrees);
+        wheel->setDrawnRound(false);
+        const Rect square = parent->getCascadeBoundingBox();
+        EXPECT_NEAR(square.width, 128 * (std::cos(toRadians(degrees)) + std::sin(toRadians(degrees))), 0.01);
+        wheel->setDrawnRound(true);
+        const Rect round = parent->getCascadeBoundingBox();
+        EXPECT_THAT(round.origin(), IsAt(36, 74));
+        EXPECT_THAT((Vec2{round.width, round.height}), IsAt(128, 128));
+        EXPECT_NEAR(wheel->getShownBoundingBox().height, 128, 0.01);
+    }
+    wheel->setRotation(90);
+    wheel->setScale(2, 1);
+    const Rect squeezed = wheel->getCascadeBoundingBox();
+    EXPECT_THAT((Vec2{squeezed.width, squeezed.height}), IsAt(128, 256));
 }
 
 TEST_F(SceneGraph, CascadesColourOnlyThroughParentsThatAskForIt) {

@@ -1,6 +1,7 @@
 #include "engine/math/Geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -25,6 +26,14 @@ Rect Affine::bounds(const Rect& rect) const {
     const Vec2 center = apply(rect.center());
     const Size size{std::abs(a * rect.width) + std::abs(c * rect.height),
                     std::abs(b * rect.width) + std::abs(d * rect.height)};
+    return Rect::of(center - size.center(), size);
+}
+
+Rect Affine::boundsOfEllipse(const Rect& rect) const {
+    const Vec2 center = apply(rect.center());
+    const float rx = rect.width / 2;
+    const float ry = rect.height / 2;
+    const Size size{2 * std::hypot(a * rx, c * ry), 2 * std::hypot(b * rx, d * ry)};
     return Rect::of(center - size.center(), size);
 }
 

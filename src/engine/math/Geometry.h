@@ -100,6 +100,8 @@ struct Affine {
     constexpr Vec2 apply(Vec2 point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
     /// The upright box around the mapped rectangle.
     Rect bounds(const Rect& rect) const;
+    /// The upright box around the mapped ellipse that fills the rectangle, which a turn leaves the same.
+    Rect boundsOfEllipse(const Rect& rect) const;
     /// For a transform that flattens the plane the result maps every point to not-a-number, which no rectangle holds.
     Affine inverted() const;
 

@@ -31,7 +31,8 @@ auto isTimerKeyed(std::string_view key) {
 /// The world box of `node` and of each descendant that `counts`, through counted children only.
 template <class Counts>
 Rect boxOfTree(const Node& node, const Counts& counts) {
-    Rect box = node.getWorldBoundingBox();
+    Rect box = node.isDrawnRound() ? node.getNodeToWorldTransform().boundsOfEllipse(Rect::of({}, node.getContentSize()))
+                                   : node.getWorldBoundingBox();
     for (const RefPtr<Node>& child : node.getChildren()) {
         if (counts(*child)) {
             box = box.merged(boxOfTree(*child, counts));

@@ -74,6 +74,10 @@ public:
     Rect getWorldBoundingBox() const;
     /// The box around the content and every visible descendant, in world space.
     Rect getCascadeBoundingBox() const;
+    /// Says that what the node draws lies within the ellipse that fills its content, as a wheel of rays does, so
+    /// that the two boxes above measure it by that ellipse and it does not grow as it turns.
+    void setDrawnRound(bool round) { drawnRound_ = round; }
+    bool isDrawnRound() const { return drawnRound_; }
     /// The same, leaving out descendants that are wholly transparent, such as a mark that waits, large, to stamp
     /// itself in.
     Rect getShownBoundingBox() const;
@@ -193,6 +197,7 @@ private:
     bool visible_ = true;
     bool cascadesColor_ = false;
     bool cascadesOpacity_ = false;
+    bool drawnRound_ = false;
     bool running_ = false;
 
     Node* parent_ = nullptr;

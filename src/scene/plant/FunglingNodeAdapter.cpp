@@ -18,6 +18,7 @@ constexpr const char* PlaceholderTexture = "fgl_s001a.png";
 constexpr const char* BodyPart = "part 2";
 /// The nested file that stands in for the body during the flight; it has textures of its own.
 constexpr const char* TumblerPart = "tumbler";
+constexpr const char* RaysPart = "rays";
 constexpr Rect TouchArea{-30, -10, 60, 80};
 
 }  // namespace
@@ -32,6 +33,10 @@ FunglingNodeAdapter::FunglingNodeAdapter(Node* harvestParent)
     root_->addChild(creature_);
     creature_->addChild(effects_);
     setMarker(MarkerType::Hidden);
+    // A key kind's wheel of light keeps its rays within its circle, so that it measures the same at every turn.
+    if (Node* rays = creature_->getNodeByName(RaysPart)) {
+        rays->setDrawnRound(true);
+    }
 }
 
 FunglingNodeAdapter::~FunglingNodeAdapter() {

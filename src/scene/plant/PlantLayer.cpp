@@ -223,8 +223,11 @@ void PlantLayer::setupBox(std::uint32_t id) {
     replacePiece(boxFront_, EquipmentType::Box, id, BoxFrontZ);
     hidePart(*boxRear_, "front");
     hidePart(*boxFront_, "back");
-    // The Funglings stand before its back and behind its front.
-    boxReach_ = getReachOfPart(*boxFront_, "box");
+    // Falling Funglings drop before its back and behind its front; the log's stand behind both, so both keep clear
+    // of them: a chest's open lid rises above its front.
+    const Vec2 back = getReachOfPart(*boxRear_, "box");
+    const Vec2 front = getReachOfPart(*boxFront_, "box");
+    boxReach_ = {std::min(back.x, front.x), std::max(back.y, front.y)};
     // The figures of the box, the background and the log place every piece.
     layoutEquipments();
 }
@@ -405,42 +408,37 @@ PlantLayer::Placement PlantLayer::place(Size root, LayoutType type, const Room& 
     const float floorBar = isPortrait ? bottomBar - floorBottom : lowestBox - boxY;
     const float risenFloor = std::min(std::max(roomy.backgroundY, floorBar), 0.f);
 
-    // Upright, a box or a heater that has to leave its place on the floor for the bottom row's feet goes on until the
-    // wheels of light of the row's key kinds show over it too, and the log stands high enough for that over both
-    // dropped to the bar.
-    const float wheelBelowFeet = isPortrait ? std::max(wheelDepth - rowDepth, 0.f) : 0;
+    // Upright, the glow of the bottom row's key kinds, below their feet, shows over the box and the heater too.
+    const float rowReach = isPortrait ? std::max(rowDepth, wheelDepth) : rowDepth;
     const float raisedBox = std::max(risenFloor + boxY, lowestBox);
-    const float woodOverBox = raisedBox + boxHeight + rowDepth;
-    const float woodOverDroppedBox = lowestBox + boxHeight + rowDepth + wheelBelowFeet;
+    const float woodOverBox = raisedBox + boxHeight + rowReach;
     const float woodOverProp = risenFloor + propUnderWood;
     // The heater rises with the box, or above the buttons where it reaches lower, and stands before the bottom row's
     // right end, whose feet show over it.
     const float lowestHeater = buttons + heaterDepth;
     const float raisedHeater =
         std::max(risenFloor + heaterY + std::max(raisedBox - (risenFloor + boxY), 0.f), lowestHeater);
-    const float woodOverHeater = heaterHeight > 0 ? heaterHeight + room.clearance + rowDepth +
-                                                        std::max(raisedHeater, lowestHeater + wheelBelowFeet)
-                                                  : 0;
+    const float woodOverHeater = heaterHeight > 0 ? raisedHeater + heaterHeight + room.clearance + rowReach : 0;
     const float highestWood = height - topBar - canopyHeight;
-    const float woodY = std::min(
-        std::max({roomy.woodY, woodOverBox, woodOverDroppedBox, woodOverHeater, woodOverProp, bottomBar + logDepth}),
-        highestWood);
+    const float woodY =
+        std::min(std::max({roomy.woodY, woodOverBox, woodOverHeater, woodOverProp, bottomBar + logDepth}), highestWood);
 
     const float bandFloor = room.band + room.clearance - floorBottom;
     const float backgroundY =
         isPortrait ? risenFloor : std::max(std::min(risenFloor, woodY - propUnderWood), std::min(bandFloor, 0.f));
-    const float boxOverFeet = woodOverBox - woodY;
-    const float settledBox =
-        raisedBox - std::clamp(boxOverFeet > 0 ? boxOverFeet + wheelBelowFeet : 0.f, 0.f, raisedBox - lowestBox);
+    // Upright, where even the whole background's width leaves too little room over the bar, the box goes on down below
+    // the bar's reach, at most onto the buttons' top edge.
+    const float lowestBoxUnderBar =
+        isPortrait ? std::min(lowestBox, room.buttons + room.clearance + boxDepth) : lowestBox;
+    const float settledBox = raisedBox - std::clamp(woodOverBox - woodY, 0.f, raisedBox - lowestBoxUnderBar);
     const float boxLift = settledBox - (backgroundY + boxY);
-    // Where the log stands lower than the bottom row's feet need, the heater drops like the box, at most to the bottom
+    // Where the log stands lower than the bottom row needs, the heater drops like the box, at most to the bottom
     // bar. Upright, where even the whole background's width leaves too little room over the bar, it goes down below the
-    // bar's reach, which the food's glow takes, onto the buttons themselves. A heater that leaves the feet clear stays
+    // bar's reach, which the food's glow takes, onto the buttons themselves. A heater that leaves the row clear stays
     // on the floor.
     const float onFloor = backgroundY + heaterY;
     const float heater = std::max(onFloor + std::max(boxLift, 0.f), lowestHeater);
-    const float overFeet = heater + heaterHeight + room.clearance + rowDepth - woodY;
-    const float neededDrop = overFeet > 0 ? overFeet + wheelBelowFeet : 0.f;
+    const float neededDrop = std::max(heater + heaterHeight + room.clearance + rowReach - woodY, 0.f);
     const float heaterDrop = neededDrop <= heater - lowestHeater + FitRounding
                                  ? std::clamp(neededDrop, 0.f, heater - lowestHeater)
                                  : std::max(heater - (room.buttons + room.clearance + heaterDepth), 0.f);
@@ -451,14 +449,14 @@ float PlantLayer::fitWidth(LayoutType type, float layerWidth, float room, float 
     if (type != LayoutType::Normal) {
         return ZoomWidth;
     }
-    // From the bottom bar up to the log's middle: the box dropped to the bar with the faces and the wheels of light
+    // From the bottom bar up to the log's middle: the box dropped to the bar with the faces and the key kinds' glow
     // over its rim, or the heater on the bar with them over it. The flower pot takes what room is left, as the floor
     // cannot rise further where the root is smaller.
     const auto& [boxY, floorBottom, propUnderWood, canopyHeight, logDepth, rowDepth, heaterY, wheelDepth, boxHeight,
                  boxDepth, heaterHeight, heaterDepth] = figures;
-    const float wheels = std::max(rowDepth, wheelDepth);
-    const float overHeater = heaterHeight > 0 ? heaterDepth + heaterHeight + wheels : 0;
-    const float belowWood = std::max({boxDepth + boxHeight + wheels, overHeater, logDepth});
+    const float rowReach = std::max(rowDepth, wheelDepth);
+    const float overHeater = heaterHeight > 0 ? heaterDepth + heaterHeight + rowReach : 0;
+    const float belowWood = std::max({boxDepth + boxHeight + rowReach, overHeater, logDepth});
     // The pieces keep clear of both bars, and the heater of the feet, which it would touch at its breath's fullest.
     const float clearances = overHeater > 0 ? 3 : 2;
     const float stack = belowWood + canopyHeight;

@@ -27,7 +27,8 @@ public:
 
     /// Where the log's middle and the background's bottom edge stand in the root, and how far the box and the heater
     /// stand above their places on the floor (below them where negative), in design units. The heater rises with the
-    /// box, and drops only where the log cannot stand high enough to show the bottom row's feet over it.
+    /// box, and drops only where the log cannot stand high enough to show the bottom row over it: upright, its feet and
+    /// the glow of its key kinds.
     struct Placement {
         float woodY;
         float backgroundY;
@@ -45,11 +46,11 @@ public:
         float logDepth;  ///< from the log's middle down to the bottom of its shadow: the log's `null_shadow_bottom`
         float rowDepth;  ///< from the log's middle down to the lowest of its bottom row's Funglings: `null_row_bottom`
         float heaterY;   ///< the heater's place on the floor above the background's bottom edge: `null_heater`
-        /// From the log's middle down to the lowest of the wheels of light of its bottom row's key kinds, which the
-        /// heater, tall and close under the row's end, keeps clear of: the log's `null_wheel_bottom`.
+        /// From the log's middle down to the lowest that the glow of its bottom row's key kinds reaches, which an
+        /// upright screen keeps clear of the box and the heater: the log's `null_wheel_bottom`.
         float wheelDepth;
         // As the pictures are drawn, at rest.
-        float boxHeight = 0;     ///< from the box's origin up to the top of its front, which hides what stands behind
+        float boxHeight = 0;     ///< from the box's origin up to the top of its back or its front, before the log
         float boxDepth = 0;      ///< from its origin down to its lowest point
         float heaterHeight = 0;  ///< from the heater's origin up to its top; none without a heater
         float heaterDepth = 0;   ///< from its origin down to its lowest point

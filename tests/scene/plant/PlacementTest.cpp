@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -26,7 +27,7 @@ struct Pictures {
                          {"null_canopy", "", "y: 205"},
                          {"null_shadow_bottom", "", "y: -221"},
                          {"null_row_bottom", "", "y: -172"},
-                         {"null_wheel_bottom", "", "y: -198"}}});
+                         {"null_wheel_bottom", "", "y: -180"}}});
         figures = PlantLayer::measure(*AnimationSpriteNode::create("background.bin"),
                                       *AnimationSpriteNode::create("wood.bin"));
         // The first garden's box, with its first heater, as they are drawn.
@@ -114,6 +115,18 @@ std::vector<Shape> shapesOfTheRange() {
     return shapes;
 }
 
+/// Each shape of the range with each garden's figures.
+std::vector<std::pair<Shape, PlantLayer::Figures>> shapesOfTheRangeWith(
+    std::initializer_list<PlantLayer::Figures> gardens) {
+    std::vector<std::pair<Shape, PlantLayer::Figures>> cases;
+    for (const Shape& shape : shapesOfTheRange()) {
+        for (const PlantLayer::Figures& figures : gardens) {
+            cases.emplace_back(shape, figures);
+        }
+    }
+    return cases;
+}
+
 TEST(PlacementTest, readsTheFiguresFromTheMarkersOfThePictures) {
     const Pictures pictures;
     const PlantLayer::Figures& figures = pictures.figures;
@@ -124,50 +137,46 @@ TEST(PlacementTest, readsTheFiguresFromTheMarkersOfThePictures) {
     EXPECT_FLOAT_EQ(figures.logDepth, 221);
     EXPECT_FLOAT_EQ(figures.rowDepth, 172);
     EXPECT_FLOAT_EQ(figures.heaterY, 262);
-    EXPECT_FLOAT_EQ(figures.wheelDepth, 198);
+    EXPECT_FLOAT_EQ(figures.wheelDepth, 180);
 }
 
 TEST(PlacementTest, keepsTheLogTheBoxAndTheFloorWholeBetweenTheBarsOverTheWholeRange) {
     const Pictures pictures;
-    // The tallest of the heaters.
-    PlantLayer::Figures figures = pictures.figures;
-    figures.heaterHeight = 196;
-    for (const Shape& shape : shapesOfTheRange()) {
+    // The tallest of the heaters, with the first garden's box and with a chest whose open lid rises high behind it, so
+    // high that on a 3:4 tablet with deep insets even the whole background's width leaves it too little room over the
+    // bar.
+    PlantLayer::Figures basket = pictures.figures;
+    basket.heaterHeight = 196;
+    PlantLayer::Figures chest = basket;
+    chest.boxHeight = 165;
+    for (const auto& [shape, figures] : shapesOfTheRangeWith({basket, chest})) {
         SCOPED_TRACE(testing::Message() << shape.screen.width << "x" << shape.screen.height << " safe " << shape.safeTop
-                                        << "," << shape.safeBottom);
+                                        << "," << shape.safeBottom << ", box " << figures.boxHeight);
         const PlantLayer::Placement placed = shape.place(figures);
         const PlantLayer::Room room = shape.room(figures);
         const float box = placed.backgroundY + figures.boxY + placed.boxLift;
         const float boxBottom = box - figures.boxDepth;
         const float heater = placed.backgroundY + figures.heaterY + placed.heaterLift;
-        const float bottomRow = placed.woodY - figures.rowDepth;
-        const float wheels = placed.woodY - figures.wheelDepth;
+        const float glow = placed.woodY - figures.wheelDepth;
 
         EXPECT_LE(placed.backgroundY, 0) << "the layer's bottom shows bare";
         EXPECT_LE(placed.woodY + figures.canopyHeight, room.top) << "the top row is under the top bar";
         EXPECT_GE(placed.woodY - figures.logDepth, room.bottom) << "the log's shadow is under the bottom bar";
-        EXPECT_GE(boxBottom, shape.isPortrait() ? room.bottom : room.buttons) << "the box is under the bottom buttons";
+        EXPECT_GE(boxBottom, room.buttons) << "the box is under the bottom buttons";
         EXPECT_GE(heater - figures.heaterDepth, room.buttons) << "the heater is under the bottom buttons";
         constexpr float Rounding = 0.01f;
         if (shape.isPortrait()) {
-            // The box drops to the bottom bar, and the heater, where the bar leaves too little room, down to the
+            // The box and the heater drop to the bottom bar, and where the bar leaves too little room, down to the
             // buttons below the bar's reach.
-            EXPECT_GE(boxBottom, room.bottom) << "the box is under the bottom bar";
+            if (boxBottom < room.bottom - Rounding) {
+                EXPECT_GE(shape.designWidth(figures), 800) << "the box leaves the bar before the root is widest";
+            }
             if (heater - figures.heaterDepth < room.bottom - Rounding) {
                 EXPECT_GE(shape.designWidth(figures), 800) << "the heater leaves the bar before the root is widest";
             }
-            EXPECT_GE(bottomRow + Rounding, heater + figures.heaterHeight + room.clearance)
-                << "the heater covers their feet";
-            const float resting = std::max(placed.backgroundY + figures.heaterY + std::max(placed.boxLift, 0.f),
-                                           room.bottom + room.clearance + figures.heaterDepth);
-            if (heater < resting - Rounding) {
-                EXPECT_GE(wheels + Rounding, heater + figures.heaterHeight + room.clearance)
-                    << "the heater has dropped, but not clear of the wheels of light of their key kinds";
-            }
-        }
-        // Until the root shows the background's whole width; a 3:4 tablet with deep insets may run out of it.
-        if (shape.isPortrait() && shape.designWidth(figures) < 800) {
-            EXPECT_GE(bottomRow + Rounding, box + figures.boxHeight) << "the box covers the bottom row's faces";
+            EXPECT_GE(glow + Rounding, heater + figures.heaterHeight + room.clearance)
+                << "the heater covers the glow of their key kinds";
+            EXPECT_GE(glow + Rounding, box + figures.boxHeight) << "the box covers the glow of their key kinds";
         }
         // Only a floor that stands as high as it can without baring the layer's bottom may reach under it.
         if (placed.backgroundY < 0) {
