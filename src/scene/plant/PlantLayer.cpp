@@ -223,11 +223,12 @@ void PlantLayer::setupBox(std::uint32_t id) {
     replacePiece(boxFront_, EquipmentType::Box, id, BoxFrontZ);
     hidePart(*boxRear_, "front");
     hidePart(*boxFront_, "back");
-    // Falling Funglings drop before its back and behind its front; the log's stand behind both, so both keep clear
-    // of them: a chest's open lid rises above its front.
+    // Falling Funglings drop before its back and behind its front. The log's stand behind both, so the box keeps the
+    // higher of the two clear of them, as a chest's open lid rises above its front; it stands on the floor by the
+    // front, below which the back shows no more than its shadow.
     const Vec2 back = getReachOfPart(*boxRear_, "box");
     const Vec2 front = getReachOfPart(*boxFront_, "box");
-    boxReach_ = {std::min(back.x, front.x), std::max(back.y, front.y)};
+    boxReach_ = {front.x, std::max(back.y, front.y)};
     // The figures of the box, the background and the log place every piece.
     layoutEquipments();
 }

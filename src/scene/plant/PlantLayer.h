@@ -51,7 +51,7 @@ public:
         float wheelDepth;
         // As the pictures are drawn, at rest.
         float boxHeight = 0;     ///< from the box's origin up to the top of its back or its front, before the log
-        float boxDepth = 0;      ///< from its origin down to its lowest point
+        float boxDepth = 0;      ///< from its origin down to the lowest point of its front
         float heaterHeight = 0;  ///< from the heater's origin up to its top; none without a heater
         float heaterDepth = 0;   ///< from its origin down to its lowest point
     };
