@@ -74,13 +74,13 @@ public:
     Rect getWorldBoundingBox() const;
     /// The box around the content and every visible descendant, in world space.
     Rect getCascadeBoundingBox() const;
+    /// The same, leaving out descendants that are wholly transparent, such as a mark that waits, large, to stamp
+    /// itself in.
+    Rect getShownBoundingBox() const;
     /// Says that what the node draws lies within the ellipse that fills its content, as a wheel of rays does, so
     /// that the two boxes above measure it by that ellipse and it does not grow as it turns.
     void setDrawnRound(bool round) { drawnRound_ = round; }
     bool isDrawnRound() const { return drawnRound_; }
-    /// The same, leaving out descendants that are wholly transparent, such as a mark that waits, large, to stamp
-    /// itself in.
-    Rect getShownBoundingBox() const;
 
     // Look
 
