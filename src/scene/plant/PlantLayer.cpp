@@ -458,7 +458,8 @@ float PlantLayer::fitWidth(LayoutType type, float layerWidth, float room, float 
     const float rowReach = std::max(rowDepth, wheelDepth);
     const float overHeater = heaterHeight > 0 ? heaterDepth + heaterHeight + rowReach : 0;
     const float belowWood = std::max({boxDepth + boxHeight + rowReach, overHeater, logDepth});
-    // The pieces keep clear of both bars, and the heater of the feet, which it would touch at its breath's fullest.
+    // The pieces keep clear of both bars, and the heater of the bottom row, which it would touch at its breath's
+    // fullest.
     const float clearances = overHeater > 0 ? 3 : 2;
     const float stack = belowWood + canopyHeight;
     return std::clamp(layerWidth * stack / std::max(room - clearances * clearance, 1.f), NormalWidth, ZoomWidth);
