@@ -36,11 +36,18 @@ fails_with "every 0 1 expect-part ui_menu" "'every' takes a step above 0*"
 fails_with "every 0.5 20 expect-no TitleScene" "After [0-9]*.[05]00 s of game time: 'TitleScene' is on screen"
 
 # In the garden of a new game, once its first lesson is over, the food button takes taps and the items button does not.
-fails_with "start; follow; expect-disabled ui_foodpanel/button_food" "'ui_foodpanel/button_food' is not on screen, or takes taps"
-fails_with "start; follow; expect-disabled button_food" "'button_food' is not on screen, or takes taps"
-fails_with "start; follow; expect-disabled ui_foodpanel/button_item ui_menu/checkbox_menu" "'ui_menu/checkbox_menu' *takes taps"
+fails_with "start; follow; expect-disabled ui_foodpanel/button_food" "'ui_foodpanel/button_food' takes taps: button_food at *"
+fails_with "start; follow; expect-disabled button_food" "'button_food' takes taps*"
+fails_with "start; follow; expect-disabled ui_foodpanel/button_item ui_menu/checkbox_menu" "'ui_menu/checkbox_menu' takes taps: checkbox_menu at *"
 fails_with "start; follow; expect-no ui_foodpanel/button_food" "'ui_foodpanel/button_food' is on screen"
 fails_with "start; follow; expect-no ui_foodpanel/button_food/gauge_handle" "'ui_foodpanel/button_food/gauge_handle' is on screen"
+# expect-disabled checks the widget that a part is, the widgets that it holds or the widget that holds it, and refuses a
+# part that leads to none. With every feature, the change button and the food button take taps.
+for name in ui_change_button ui_foodpanel ui_foodpanel/button_food/gauge_handle; do
+    fails_with "start unlocked; until ui_m_button_08:on_1; expect-disabled $name" "'$name' takes taps: *"
+done
+fails_with "start unlocked; until ui_m_button_08:on_1; expect-disabled moon" "'moon' is no widget and lies in none*"
+fails_with "start unlocked; until ui_m_button_08:on_1; expect-disabled nothing_here" "'nothing_here' is not on screen"
 # expect-apart looks at every name after the first, not only the second.
 fails_with "start; follow; expect-apart button_food checkbox_menu button_item button_food" "button_food at * overlaps button_food at *"
 fails_with "start; follow; tap-part ui_foodpanel/button_nothing" "*in vain for the part ui_foodpanel/button_nothing"

@@ -223,6 +223,29 @@ std::vector<Screen::Widget> Screen::findWidgets(const std::string& name) const {
     return found;
 }
 
+bool Screen::isWidget(const Node& node) {
+    return std::ranges::any_of(node.getEventListeners(), [](const EventListener* listener) {
+        return dynamic_cast<const WidgetListener*>(listener) != nullptr;
+    });
+}
+
+std::vector<const Node*> Screen::widgetsOf(const Node& part) const {
+    std::vector<const Node*> found;
+    for (const Node* node : visible_) {
+        if (isWidget(*node) && (node == &part || isWithin(*node, &part))) {
+            found.push_back(node);
+        }
+    }
+    if (found.empty()) {
+        for (const Node* above = part.getParent(); above && found.empty(); above = above->getParent()) {
+            if (isWidget(*above)) {
+                found.push_back(above);
+            }
+        }
+    }
+    return found;
+}
+
 std::vector<Label*> Screen::labels() const {
     std::vector<Label*> labels = visible<Label>();
     std::erase_if(labels, [](const Label* label) {

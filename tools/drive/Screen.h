@@ -29,6 +29,8 @@ public:
     /// Looks at the running scene now.
     Screen();
 
+    /// Whether a touch on the node goes to a widget of its own.
+    static bool isWidget(const engine::Node& node);
     /// The name of the node's class.
     static std::string classOf(const engine::Node& node);
     /// The part of the screen to which the scroll views above a node confine it.
@@ -52,6 +54,10 @@ public:
     std::optional<Widget> findWidget(const std::string& name) const;
     /// Every one of that name, enabled or not, topmost first.
     std::vector<Widget> findWidgets(const std::string& name) const;
+
+    /// The visible widgets that the part is or holds, covered ones too; or else the one that holds it. Empty when it is
+    /// no widget and lies in none.
+    std::vector<const engine::Node*> widgetsOf(const engine::Node& part) const;
 
     /// Those that no dialog covers and that a finger can move, topmost first.
     const std::vector<ModScrollView*>& scrollViews() const { return scrollViews_; }

@@ -14,7 +14,6 @@
 #include "ui/banners/BannerNotification.h"
 #include "ui/dialogs/Finger.h"
 #include "ui/messages/MessageDialog.h"
-#include "ui/widgets/WidgetListener.h"
 
 using namespace engine;
 
@@ -42,10 +41,7 @@ const Finger* findFinger(const Screen& screen) {
 std::vector<const AnimationSpriteNode*> findWidgetNodes(const Screen& screen) {
     std::vector<const AnimationSpriteNode*> found;
     for (const AnimationSpriteNode* node : screen.visible<AnimationSpriteNode>()) {
-        const auto& listeners = node->getEventListeners();
-        const bool isWidget = std::ranges::any_of(
-            listeners, [](const EventListener* listener) { return dynamic_cast<const WidgetListener*>(listener); });
-        if (isWidget && screen.isUncovered(*node)) {
+        if (Screen::isWidget(*node) && screen.isUncovered(*node)) {
             found.push_back(node);
         }
     }

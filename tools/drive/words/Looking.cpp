@@ -48,11 +48,32 @@ const Word expectPart("expect-part", [](Phone&, const Line& line) {
     }
 });
 
+// NAME...: each names a widget, a part that holds widgets or a part within one, and every one of those widgets is in
+// sight and takes no taps. A name that leads to no widget is refused, since nothing would show that it refuses a tap.
 const Word expectDisabled("expect-disabled", [](Phone&, const Line& line) {
     const Screen screen;
     for (std::size_t i = 0; i < line.count(); ++i) {
-        if (!screen.findPart(line.text(i)) || screen.findWidget(line.text(i))) {
-            throw Failure("'{}' is not on screen, or takes taps", line.text(i));
+        const std::string& name = line.text(i);
+        std::vector<const engine::Node*> widgets;
+        for (const Screen::Widget& widget : screen.findWidgets(name)) {
+            widgets.push_back(widget.node);
+        }
+        const std::vector<engine::Node*> parts = screen.findParts(name);
+        if (widgets.empty() && parts.empty()) {
+            throw Failure("'{}' is not on screen", name);
+        }
+        for (const engine::Node* part : parts) {
+            const std::vector<const engine::Node*> held = screen.widgetsOf(*part);
+            if (held.empty()) {
+                throw Failure("'{}' is no widget and lies in none: nothing shows whether it takes taps", name);
+            }
+            widgets.insert(widgets.end(), held.begin(), held.end());
+        }
+        for (const Screen::Widget& widget : screen.widgets()) {
+            if (widget.enabled && std::ranges::find(widgets, widget.node) != widgets.end()) {
+                throw Failure("'{}' takes taps: {} at ({:.0f}, {:.0f})", name, widget.name, widget.point.x,
+                              widget.point.y);
+            }
         }
     }
 });
