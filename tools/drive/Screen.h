@@ -45,12 +45,17 @@ public:
     DialogBase* topDialog() const;
     /// Whether nothing is open, or the node lies in the topmost thing that is.
     bool isUncovered(const engine::Node& node) const;
+    /// Whether the dialog or the scene that holds the node heeds a touch or a key now: a dialog once it has opened and
+    /// until it is asked to close; the growing scene while nothing queued holds it; the museum once it has opened and
+    /// no reveal holds it. What lies on the overlay always does.
+    bool takesInput(const engine::Node& node) const;
     /// Whether the running scene, with nothing open over it, or the top dialog is of this class and takes input.
     bool isReady(const std::string& className) const;
 
     /// Those that no dialog covers, topmost first.
     const std::vector<Widget>& widgets() const { return widgets_; }
-    /// The topmost enabled one. "OUTER/INNER" is the widget INNER within any part OUTER.
+    /// The topmost one that can be touched now: enabled, in a dialog or scene that takes input. "OUTER/INNER" is the
+    /// widget INNER within any part OUTER.
     std::optional<Widget> findWidget(const std::string& name) const;
     /// Every one of that name, enabled or not, topmost first.
     std::vector<Widget> findWidgets(const std::string& name) const;
