@@ -27,8 +27,15 @@ fails_with() {
     fi
 }
 
-# 'every' steps by whole frames of 1/60 s, and says how much game time had passed when a look failed.
-fails_with "every 0.005 1 expect-part ui_menu" "'every' steps by whole frames of 0.0167 s: 0.005 s is shorter than a frame"
+# 'every' steps by whole frames of 1/60 s, to within 1%, and says how much game time had passed when a look failed,
+# measured, so that a nested 'every' tells the same second as a single one.
+fails_with "every 0.005 1 expect-part ui_menu" "'every' steps by whole frames of 1/60 s: 0.005 s is shorter than a frame"
+for step in 0.0167 1/60 0.0333 0.033; do
+    fails_with "every $step 0.1 expect-part ui_menu" "After 0.000 s of game time: No part 'ui_menu' is on screen"
+done
+fails_with "every 1 20 expect-no TitleScene" "After 7.000 s of game time: 'TitleScene' is on screen"
+fails_with "every 1 20 every 1 1 expect-no TitleScene" "After 7.000 s of game time: After 1.000 s of game time: 'TitleScene' is on screen"
+fails_with "every 0.1 1 wait 0.2" "'every' cannot look every 0.1 s: 'wait 0.2' ran for 0.200 s of game time"
 fails_with "every 0.01 1 expect-part ui_menu" "*0.01 s is shorter than a frame"
 fails_with "every 0.025 1 expect-part ui_menu" "*0.025 s is not a whole number of frames"
 fails_with "every 0.0166667 100000000000 expect-part ui_menu" "'every' would look 6000000000001 times*"
