@@ -58,6 +58,13 @@ fails_with "start unlocked; until ui_m_button_08:on_1; expect-disabled nothing_h
 # expect-apart looks at every name after the first, not only the second.
 fails_with "start; follow; expect-apart button_food checkbox_menu button_item button_food" "button_food at * overlaps button_food at *"
 fails_with "start; follow; tap-part ui_foodpanel/button_nothing" "*in vain for the part ui_foodpanel/button_nothing"
+# follow fails at once where the hand points at a widget that takes no taps, and when it gives up says what the hand
+# last pointed at. Here the quests' lesson points at the quests button, which is then disabled, or the tutorial is
+# never counted as over.
+quest_lesson="start; follow; fill-log 0; wait 6; sweep; until MessageDialog; tap button_ok; until ui_s_button_04"
+fails_with "$quest_lesson; set-flag 33 0; follow" "The finger points at ui_s_button_04, which takes no taps; its ring is at (594, 1037)"
+fails_with "$quest_lesson; set-flag 10 0; follow" "The tutorial is not over after 180 s; the finger last pointed at ui_s_button_04 * s ago, its ring at (594, 1037)"
+
 # A name that several parts have stands for all of them: quest 1's page is not the first of the pages named quest_p,
 # and on a turned screen each half has its own box and log, the second half's box apart from the first half's log.
 fails_with "start unlocked; stamp-quests 1; until PlantScene; tap ui_s_button_04; until-quest 1; expect-no quest_p/stamp" "'quest_p/stamp' is on screen"
