@@ -34,10 +34,12 @@ const Word expect("expect", [](Phone&, const Line& line) {
     }
 });
 
+// NAME: no text, part or enabled widget of that name is there, even one whose screen takes no input for a moment.
 const Word expectNo("expect-no", [](Phone&, const Line& line) {
     const Screen screen;
     const std::string& name = line.rest();
-    if (screen.findLabel(name) || screen.findWidget(name) || screen.findPart(name)) {
+    if (screen.findLabel(name) || std::ranges::any_of(screen.findWidgets(name), &Screen::Widget::enabled) ||
+        screen.findPart(name)) {
         throw Failure("'{}' is on screen", name);
     }
 });
