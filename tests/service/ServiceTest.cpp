@@ -640,6 +640,8 @@ TEST_F(ServiceTest, AStoreFolderMovedAwayWhileTheStoreIsOpenIsNamedAndServesAgai
     BackupStore open(folder, {});
     const auto user = open.createUser();
     fs::rename(folder, store / "moved");
+    // What it holds is still read from the file it has open, but nothing is written where it can no longer be found.
+    EXPECT_EQ(open.findUser(user->token), user->id);
     EXPECT_THAT([&] { open.createUser(); },
                 testing::ThrowsMessage<std::runtime_error>(
                     fmt::format("cannot use the store file {}: it was moved or deleted while the store was open",

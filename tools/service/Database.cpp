@@ -126,9 +126,9 @@ private:
         return descriptor;
     }
 
-    /// SQLite deletes only a journal or a WAL that it finds left beside an empty database, since a transaction is
-    /// kept by emptying the journal. Only a name is taken away, and the folder is not one that others may write in:
-    /// whose file it names cannot change in between but by the service's own group.
+    /// SQLite deletes only a journal or a WAL that it finds left over, beside an empty database or played back,
+    /// since a transaction is kept by emptying the journal. Only a name is taken away, and the folder is not one that
+    /// others may write in: whose file it names cannot change in between but by the service's own group.
     static int unlinkOwn(const char* name) {
         const OwnFilesOnly& self = instance();
         if (struct stat status{}; self.isOfADatabase(name) && lstat(name, &status) == 0 && status.st_uid != geteuid()) {
