@@ -506,7 +506,7 @@ TEST_F(ServiceTest, AnotherUsersFileRenamedOverTheJournalAtACommitLeavesTheAnswe
         std::function<void(Client& owner, const std::string& password, const Response& answer)> expectDone;
         std::function<void(Client& owner)> prepare = [](Client&) {};
     };
-    std::string target;
+    Response upload;
     const Case cases[] = {
         {"create", [](Client& owner, const std::string&) { return owner.post("/api/prod/create", "{}"); },
          [](Client& owner, const std::string&, const Response& answer) {
@@ -516,12 +516,13 @@ TEST_F(ServiceTest, AnotherUsersFileRenamedOverTheJournalAtACommitLeavesTheAnswe
          [](Client& owner, const std::string&, const Response& answer) {
              EXPECT_EQ(owner.post(member(answer, "target"), formWith("newer")).status, Status::NoContent);
          }},
-        {"finish", [&](Client& owner, const std::string&) { return owner.post(target, formWith("newer")); },
+        {"finish",
+         [&](Client& owner, const std::string&) { return owner.post(member(upload, "target"), formWith("newer")); },
          [&](Client& owner, const std::string& password, const Response&) {
+             EXPECT_EQ(owner.restore(member(upload, "pass")), "newer");
              EXPECT_EQ(owner.beginDownload(password).status, Status::NotFound);
-             EXPECT_EQ(owner.post(target, formWith("again")).status, Status::Forbidden);
          },
-         [&](Client& owner) { target = member(owner.beginUpload(), "target"); }},
+         [&](Client& owner) { upload = owner.beginUpload(); }},
         {"download", [](Client& owner, const std::string& password) { return owner.beginDownload(password); },
          [](Client& owner, const std::string&, const Response& answer) {
              EXPECT_EQ(owner.get(member(answer, "url")).body, Image);
@@ -558,6 +559,7 @@ TEST_F(ServiceTest, AnotherUsersFileRenamedOverTheJournalAtACommitLeavesTheAnswe
             const std::string where =
                 fmt::format("{} at commit {} of {}: {}", request, commit, commits, static_cast<int>(answer.status));
             EXPECT_GT(commits, 0) << where;
+            EXPECT_EQ(planted.has_value(), commit > 0) << where;
             if (planted) {
                 planted->expectLeftAsItWas();
                 fs::remove(journal);
