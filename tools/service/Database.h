@@ -22,7 +22,8 @@ namespace service {
 ///
 /// A transaction is kept by emptying the journal through the descriptor that SQLite holds, so that another user who
 /// puts a file in the journal's place meanwhile cannot make a change that was kept fail: a call that fails has changed
-/// nothing, and one that returns has kept its change. The journal stays, empty, between transactions.
+/// nothing, and one that returns has kept its change. The journal stays, empty, between transactions. SQLite deletes a
+/// journal or a WAL only as one left over, and only once its owner is looked at by name just before.
 class Database {
 public:
     using Value = std::variant<std::int64_t, std::string_view>;
