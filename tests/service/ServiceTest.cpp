@@ -43,7 +43,7 @@ std::string formWith(const std::string& image) {
 std::string member(const std::string& json, const std::string& name) {
     picojson::value root;
     picojson::parse(root, json);
-    return root.contains(name) ? root.get(name).to_str() : "";
+    return root.is<picojson::object>() && root.contains(name) ? root.get(name).to_str() : "";
 }
 
 std::string member(const Response& response, const std::string& name) {
@@ -209,18 +209,21 @@ TEST_F(ServiceTest, AFolderItMakesIsForItsOwnerAloneOneItFindsKeepsItsModeAndIts
     umask(previousUmask);
 }
 
-/// Lets a test act on each file that SQLite opens, just before it opens it and just after, while this lives.
+/// Lets a test act on each file that SQLite opens, just before it opens it and just after, and just before SQLite
+/// syncs a file that it opened, while this lives. A commit syncs the database after its pages are written and before
+/// the journal is done with. Only one may watch syncs at a time, and what SQLite opened meanwhile must be closed first.
 struct SqliteOpenings {
     using Hook = std::function<void(const std::filesystem::path& file, int flags)>;
 
-    SqliteOpenings(Hook before, Hook after) : before(std::move(before)), after(std::move(after)) {
+    SqliteOpenings(Hook before, Hook after, Hook beforeSync = {})
+        : before(std::move(before)), after(std::move(after)), beforeSync(std::move(beforeSync)) {
         sqlite3_initialize();
         real = sqlite3_vfs_find(nullptr);
         watching = *real;
         watching.zName = "watched_openings";
         watching.pAppData = this;
         watching.xOpen = [](sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
-            const auto& self = *static_cast<const SqliteOpenings*>(vfs->pAppData);
+            auto& self = *static_cast<SqliteOpenings*>(vfs->pAppData);
             if (name && self.before) {
                 self.before(name, flags);
             }
@@ -228,18 +231,57 @@ struct SqliteOpenings {
             if (name && code == SQLITE_OK && self.after) {
                 self.after(name, flags);
             }
+            if (name && code == SQLITE_OK && self.beforeSync && file->pMethods) {
+                self.watchSyncs(name, flags, file);
+            }
             return code;
         };
+        if (this->beforeSync) {
+            syncing = this;
+        }
         sqlite3_vfs_register(&watching, 1);
     }
     SqliteOpenings(const SqliteOpenings&) = delete;
     SqliteOpenings& operator=(const SqliteOpenings&) = delete;
-    ~SqliteOpenings() { sqlite3_vfs_unregister(&watching); }
+    ~SqliteOpenings() {
+        sqlite3_vfs_unregister(&watching);
+        EXPECT_THAT(files, testing::IsEmpty()) << "are still open";
+        if (syncing == this) {
+            syncing = nullptr;
+        }
+    }
 
+    /// Gives the file methods of its own, which call the hook and then SQLite's.
+    void watchSyncs(const char* name, int flags, sqlite3_file* file) {
+        sqlite3_io_methods& methods = ownMethods.try_emplace(file->pMethods, *file->pMethods).first->second;
+        files[file] = {name, flags, file->pMethods};
+        methods.xSync = [](sqlite3_file* file, int syncFlags) {
+            const Opened& opened = syncing->files.at(file);
+            syncing->beforeSync(opened.name, opened.flags);
+            return opened.methods->xSync(file, syncFlags);
+        };
+        methods.xClose = [](sqlite3_file* file) {
+            const sqlite3_io_methods* sqlites = syncing->files.at(file).methods;
+            syncing->files.erase(file);
+            return sqlites->xClose(file);
+        };
+        file->pMethods = &methods;
+    }
+
+    struct Opened {
+        std::string name;
+        int flags;
+        const sqlite3_io_methods* methods;
+    };
+
+    static inline SqliteOpenings* syncing = nullptr;
     const Hook before;
     const Hook after;
+    const Hook beforeSync;
     sqlite3_vfs* real = nullptr;
     sqlite3_vfs watching{};
+    std::map<const sqlite3_io_methods*, sqlite3_io_methods> ownMethods;
+    std::map<sqlite3_file*, Opened> files;
 };
 
 // Another user may enter either folder, and could keep a file open that was readable for an instant.
@@ -265,37 +307,51 @@ TEST_F(ServiceTest, EveryFileOfTheStoreIsForItsOwnerAloneFromItsCreationUnderThe
     umask(previousUmask);
 }
 
-TEST_F(ServiceTest, AStoreFileThatIsASymbolicLinkIsNamedAndNotFollowed) {
+// One cause reads the same wherever it is met: at start, or while the store is open.
+TEST_F(ServiceTest, AStoreFileThatIsASymbolicLinkIsNamedAndNotFollowedAtStartAndWhileOpen) {
     namespace fs = std::filesystem;
-    const fs::path planted = store / "planted";
-    fs::create_directories(planted);
-    fs::create_symlink(store / "elsewhere.sqlite", planted / "backups.sqlite");
-    EXPECT_THAT([&] { const BackupStore opened(planted, {}); },
-                testing::ThrowsMessage<std::runtime_error>(fmt::format(
-                    "cannot write the store file {}: it is a symbolic link", (planted / "backups.sqlite").string())));
-    EXPECT_FALSE(fs::exists(fs::symlink_status(store / "elsewhere.sqlite")));
-
-    // A journal that becomes a link while the store is open, to a file of the service's own.
-    BackupStore open(store, {});
-    std::ofstream(store / "elsewhere") << "kept";
-    fs::create_symlink(store / "elsewhere", store / "backups.sqlite-journal");
-    EXPECT_THAT([&] { open.createUser(); },
-                testing::ThrowsMessage<std::runtime_error>(
-                    fmt::format("cannot use {}: it is a symbolic link", (store / "backups.sqlite-journal").string())));
-    EXPECT_EQ(engine::asText(*engine::Files::read((store / "elsewhere").string())), "kept");
+    struct Case {
+        const char* name;
+        bool isWhileOpen;
+    };
+    for (int index = 0;
+         const auto& [name, isWhileOpen] :
+         {Case{"backups.sqlite", false}, {"backups.sqlite-journal", false}, {"backups.sqlite-journal", true}}) {
+        const fs::path folder = store / "linked" / std::to_string(index++);
+        fs::create_directories(folder);
+        std::optional<BackupStore> open;
+        if (isWhileOpen) {
+            open.emplace(folder, BackupStore::Quota{});
+        }
+        // To a file of the service's own, renamed in at once, as over the journal that stays between transactions.
+        const fs::path elsewhere = folder.parent_path() / (folder.filename().string() + ".elsewhere");
+        std::ofstream(elsewhere) << "kept";
+        fs::create_symlink(elsewhere, folder / "link");
+        fs::rename(folder / "link", folder / name);
+        EXPECT_THAT([&] { (open ? *open : open.emplace(folder, BackupStore::Quota{})).createUser(); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        fmt::format("cannot use the store file {}: it is a symbolic link", (folder / name).string())))
+            << name;
+        EXPECT_EQ(engine::asText(*engine::Files::read(elsewhere.string())), "kept") << name;
+    }
 }
 
 /// A file that another user put in the place of one of the store's, and a hard link to it that the store cannot
 /// reach, which shows whether the file was written even where its name was taken away.
 struct AnotherUsersFile {
+    /// Renamed in is put in that place at once, over whatever was there, as a user does with a file made beside it.
     AnotherUsersFile(const std::filesystem::path& path, const std::filesystem::path& kept,
-                     std::string_view bytes = "thirty-two bytes of another user")
+                     std::string_view bytes = "thirty-two bytes of another user", bool isRenamedIn = false)
         : path(path), kept(kept), bytes(bytes) {
-        std::ofstream(path) << bytes;
-        std::filesystem::permissions(path, std::filesystem::perms{0666});
-        EXPECT_EQ(chown(path.c_str(), nobody.pw_uid, nobody.pw_gid), 0);
+        const std::filesystem::path made = isRenamedIn ? std::filesystem::path(path.string() + ".new") : path;
+        std::ofstream(made) << bytes;
+        std::filesystem::permissions(made, std::filesystem::perms{0666});
+        EXPECT_EQ(chown(made.c_str(), nobody.pw_uid, nobody.pw_gid), 0);
         std::filesystem::create_directories(kept.parent_path());
-        std::filesystem::create_hard_link(path, kept);
+        std::filesystem::create_hard_link(made, kept);
+        if (isRenamedIn) {
+            std::filesystem::rename(made, path);
+        }
     }
 
     void expectLeftAsItWas() const {
@@ -350,6 +406,7 @@ TEST_F(ServiceTest, AStoreFileOfAnotherUserIsRefusedAndLeftAsItWasWhetherFoundOr
         // Beside an empty database SQLite deletes a WAL; beside one with tables it plays it back.
         {"backups.sqlite-wal", false, false},
         {"backups.sqlite-wal", true, false},
+        {"backups.sqlite-shm", true, false},
         // Empty, SQLite would fill it.
         {"backups.sqlite", false, true, ""},
     };
@@ -379,8 +436,10 @@ TEST_F(ServiceTest, AStoreFileOfAnotherUserIsRefusedAndLeftAsItWasWhetherFoundOr
             << name;
         ASSERT_TRUE(planted) << name;
         planted->expectLeftAsItWas();
-        const std::set<std::string> left =
-            isBesideAStore ? std::set<std::string>{"backups.sqlite", name} : std::set<std::string>{name};
+        // The journal stays between transactions.
+        const std::set<std::string> left = isBesideAStore
+                                               ? std::set<std::string>{"backups.sqlite", "backups.sqlite-journal", name}
+                                               : std::set<std::string>{name};
         EXPECT_EQ(namesIn(folder), left) << name << ": nothing else is made there";
         if (user) {
             fs::remove(planted->path);
@@ -390,49 +449,216 @@ TEST_F(ServiceTest, AStoreFileOfAnotherUserIsRefusedAndLeftAsItWasWhetherFoundOr
 }
 
 // The store does not stop: what it was doing is not done, and what it holds stays whole.
-TEST_F(ServiceTest, AJournalOfAnotherUserPutThereWhileTheStoreIsOpenIsRefusedAndLeftAsItWas) {
+TEST_F(ServiceTest, AJournalOrAWalOfAnotherUserPutThereWhileTheStoreIsOpenIsRefusedAndLeftAsItWas) {
     namespace fs = std::filesystem;
     if (geteuid() != 0) {
         GTEST_SKIP() << "Only root can give a file to another user";
     }
-    fs::create_directories(store);
-    fs::permissions(store, fs::perms{02770});
-    BackupStore open(store, {});
-    const auto user = open.createUser();
-    const AnotherUsersFile planted(store / "backups.sqlite-journal", game.writableDirectory() / "kept");
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        EXPECT_THAT([&] { open.createUser(); }, testing::ThrowsMessage<std::runtime_error>(planted.refusal()));
+    for (const char* name : {"backups.sqlite-journal", "backups.sqlite-wal"}) {
+        const fs::path folder = store / "running" / name;
+        fs::create_directories(folder);
+        fs::permissions(folder, fs::perms{02770});
+        BackupStore open(folder, {});
+        const auto user = open.createUser();
+        // Renamed in at once, over the journal that stays between transactions.
+        const AnotherUsersFile planted(folder / name, store / "kept" / name, "thirty-two bytes of another user", true);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            EXPECT_THAT([&] { open.createUser(); }, testing::ThrowsMessage<std::runtime_error>(planted.refusal()))
+                << name;
+        }
+        planted.expectLeftAsItWas();
+        fs::remove(planted.path);
+        EXPECT_EQ(open.findUser(user->token), user->id) << name;
+        EXPECT_TRUE(open.createUser()) << name;
+        // Still committing through the journal that it keeps.
+        EXPECT_EQ(namesIn(folder), (std::set<std::string>{"backups.sqlite", "backups.sqlite-journal"})) << name;
     }
-    planted.expectLeftAsItWas();
-    fs::remove(planted.path);
-    EXPECT_EQ(open.findUser(user->token), user->id);
-    EXPECT_TRUE(open.createUser());
 }
 
-// There another user could put any file of the store first, and delete or rename the store's own.
-TEST_F(ServiceTest, AStoreFolderThatAnyUserMayWriteInIsRefusedBeforeAnythingIsMadeInIt) {
+/// What the store holds of users, backups and tickets, and so of every request but the count of wrong guesses, which
+/// a download adds to before it knows whether the password fits.
+std::string contentsOf(const std::filesystem::path& folder) {
+    std::string contents;
+    for (const auto& [table, row] : {std::pair("users", "quote(id) || quote(token_hash)"),
+                                     {"backups", "quote(user_id) || quote(password_hash) || quote(image)"},
+                                     {"uploads", "quote(user_id) || quote(ticket_hash)"},
+                                     {"downloads", "quote(ticket_hash) || quote(user_id)"}}) {
+        contents += Database(folder / "backups.sqlite")
+                        .run(fmt::format("SELECT ifnull(group_concat({}), '') || '|' FROM {}", row, table).c_str())
+                        .value();
+    }
+    return contents;
+}
+
+// In a folder shared with its group, another user may rename a file of its own over the journal at any moment,
+// also between the writing of a change into the store and the end of its commit. A game told that a backup failed
+// keeps its previous password, so the store must hold exactly what each answer says.
+TEST_F(ServiceTest, AnotherUsersFileRenamedOverTheJournalAtACommitLeavesTheAnswerAndTheStoreAgreeing) {
     namespace fs = std::filesystem;
-    // Also where the path passes through a folder to make in it on the way, as `sub/..` does.
-    for (int index = 0; const auto& [mode, spelled] : {std::pair(0777u, ""), {01777u, ""}, {0777u, "sub/.."}}) {
-        const fs::path folder = store / std::to_string(index++);
-        fs::create_directories(folder);
-        fs::permissions(folder, fs::perms{mode});
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "Only root can give a file to another user";
+    }
+    struct Case {
+        const char* request;
+        /// Asks, after `owner` has backed up `Image` with `password`.
+        std::function<Response(Client& owner, const std::string& password)> ask;
+        /// What a success leaves in the store, looked at once the journal is gone.
+        std::function<void(Client& owner, const std::string& password, const Response& answer)> expectDone;
+        std::function<void(Client& owner)> prepare = [](Client&) {};
+    };
+    Response upload;
+    const Case cases[] = {
+        {"create", [](Client& owner, const std::string&) { return owner.post("/api/prod/create", "{}"); },
+         [](Client& owner, const std::string&, const Response& answer) {
+             EXPECT_EQ(Client(owner.service, owner.address, answer).beginUpload().status, Status::Ok);
+         }},
+        {"upload", [](Client& owner, const std::string&) { return owner.beginUpload(); },
+         [](Client& owner, const std::string&, const Response& answer) {
+             EXPECT_EQ(owner.post(member(answer, "target"), formWith("newer")).status, Status::NoContent);
+         }},
+        {"finish",
+         [&](Client& owner, const std::string&) { return owner.post(member(upload, "target"), formWith("newer")); },
+         [&](Client& owner, const std::string& password, const Response&) {
+             EXPECT_EQ(owner.restore(member(upload, "pass")), "newer");
+             EXPECT_EQ(owner.beginDownload(password).status, Status::NotFound);
+         },
+         [&](Client& owner) { upload = owner.beginUpload(); }},
+        {"download", [](Client& owner, const std::string& password) { return owner.beginDownload(password); },
+         [](Client& owner, const std::string&, const Response& answer) {
+             EXPECT_EQ(owner.get(member(answer, "url")).body, Image);
+         }},
+    };
+    for (const auto& [request, ask, expectDone, prepare] : cases) {
+        // Once to count the commits of the request, then with the file renamed in at each of them in turn.
+        for (int commit = 0, commits = 0; commit <= commits; ++commit) {
+            const fs::path folder = store / "commits" / request / std::to_string(commit);
+            fs::create_directories(folder);
+            fs::permissions(folder, fs::perms{02770});
+            const fs::path journal = folder / "backups.sqlite-journal";
+            std::optional<AnotherUsersFile> planted;
+            bool isArmed = false;
+            int synced = 0;
+            const SqliteOpenings syncs({}, {}, [&](const fs::path&, int flags) {
+                if (isArmed && (flags & SQLITE_OPEN_MAIN_DB) && ++synced == commit) {
+                    EXPECT_TRUE(fs::exists(journal)) << "a commit without a journal";
+                    planted.emplace(journal, store / "kept" / request / std::to_string(commit),
+                                    "thirty-two bytes of another user", true);
+                }
+            });
+            Service shared(folder, Pages::bakedDirectory(), {.clientLimits = std::nullopt});
+            Client owner{shared};
+            const std::string password = owner.backUp(Image);
+            prepare(owner);
+            const std::string before = contentsOf(folder);
+            isArmed = true;
+            const Response answer = ask(owner, password);
+            isArmed = false;
+            if (commit == 0) {
+                commits = synced;
+            }
+            const std::string where =
+                fmt::format("{} at commit {} of {}: {}", request, commit, commits, static_cast<int>(answer.status));
+            EXPECT_GT(commits, 0) << where;
+            EXPECT_EQ(planted.has_value(), commit > 0) << where;
+            if (planted) {
+                planted->expectLeftAsItWas();
+                fs::remove(journal);
+            }
+            if (answer.status == Status::InternalError) {
+                EXPECT_EQ(contentsOf(folder), before) << where;
+                EXPECT_EQ(owner.restore(password), Image) << where;
+            } else {
+                EXPECT_NE(contentsOf(folder), before) << where;
+                expectDone(owner, password, answer);
+            }
+            // After its last commit a request asks nothing more of the store: there is nothing for it to fail on.
+            if (commit == commits) {
+                EXPECT_THAT(answer.status, testing::AnyOf(Status::Ok, Status::NoContent)) << where;
+            }
+        }
+    }
+}
+
+// There another user could put any file of the store first, and delete or rename the store's own. The advice works
+// when typed: a folder of the service's own is narrowed, while /tmp and the like stay open to all.
+TEST_F(ServiceTest, AStoreFolderThatAnyUserMayWriteInIsRefusedBeforeAnythingIsMadeInItWithAdviceThatWorks) {
+    namespace fs = std::filesystem;
+    const std::string ownFolder = fmt::format(
+        "use a folder of the service's own, as made by install -d -m 0700 -o {} /var/lib/funglings (-m 2770 -g GROUP "
+        "shares it with a group)",
+        getpwuid(geteuid())->pw_name);
+    struct Case {
+        fs::path folder;
+        /// What follows it in the path.
+        const char* spelled;
+        /// Nothing where it is there already, as /tmp is.
+        std::optional<fs::perms> mode;
+        bool isNobodys = false;
+    };
+    const Case cases[] = {
+        {store / "0", "", fs::perms{0777}},
+        {store / "1", "", fs::perms{01777}},
+        {store / "2", "", fs::perms{0773}},
+        // Also where the path passes through a folder to make in it on the way, as `sub/..` does: the advice names
+        // the folder that it comes to.
+        {store / "3", "sub/..", fs::perms{0777}},
+        {store / "4", "", fs::perms{0777}, true},
+        {"/tmp", "", std::nullopt},
+        {"/dev/shm", "", std::nullopt},
+    };
+    for (const auto& [folder, spelled, mode, isNobodys] : cases) {
+        if (mode) {
+            fs::create_directories(folder);
+            fs::permissions(folder, *mode);
+        }
+        if (isNobodys && (geteuid() != 0 || chown(folder.c_str(), getpwnam("nobody")->pw_uid, -1) != 0)) {
+            continue;
+        }
+        struct stat status {};
+        ASSERT_EQ(stat(folder.c_str(), &status), 0) << folder;
+        const bool isToNarrow = (status.st_mode & S_ISVTX) == 0 && status.st_uid == geteuid();
         const fs::path directory = folder / spelled;
+        const std::string advice =
+            isToNarrow ? fmt::format("run chmod o-w {}", fs::canonical(folder).string()) : ownFolder;
         EXPECT_THAT([&] { const BackupStore opened(directory, {}); },
                     testing::ThrowsMessage<std::runtime_error>(
-                        fmt::format("cannot use the store folder {0}: any user may write in it (mode {1:o}); "
-                                    "run chmod o-w {0}",
-                                    directory.string(), mode)));
-        EXPECT_TRUE(fs::is_empty(folder)) << directory;
+                        fmt::format("cannot use the store folder {}: any user may write in it (mode {:o}); {}",
+                                    directory.string(), status.st_mode & 07777, advice)));
+        EXPECT_FALSE(fs::exists(folder / "backups.sqlite")) << directory;
+        EXPECT_FALSE(fs::exists(folder / "sub")) << directory;
+        // Only in a folder of the test's own: whatever the store said, /tmp is not to be narrowed.
+        if (isToNarrow && mode) {
+            EXPECT_EQ(std::system((advice.substr(std::string_view("run ").size()) + " 2>&1").c_str()), 0) << advice;
+            EXPECT_TRUE(BackupStore(directory, {}).createUser()) << directory;
+        }
     }
+}
+
+// Only the store folder's own mode is looked at, and only at start: in a folder above it that others may write in,
+// or where the folder is the group's, the store may be moved away while it is open.
+TEST_F(ServiceTest, AStoreFolderMovedAwayWhileTheStoreIsOpenIsNamedAndServesAgainOnceItIsBack) {
+    namespace fs = std::filesystem;
+    const fs::path folder = store / "moving";
+    BackupStore open(folder, {});
+    const auto user = open.createUser();
+    fs::rename(folder, store / "moved");
+    // What it holds is still read from the file it has open, but nothing is written where it can no longer be found.
+    EXPECT_EQ(open.findUser(user->token), user->id);
+    EXPECT_THAT([&] { open.createUser(); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    fmt::format("cannot use the store file {}: it was moved or deleted while the store was open",
+                                (folder / "backups.sqlite").string())));
+    fs::rename(store / "moved", folder);
+    EXPECT_TRUE(open.createUser());
+    EXPECT_EQ(open.findUser(user->token), user->id);
 }
 
 TEST_F(ServiceTest, AStoreFileOfItsOwnThatIsNotADatabaseIsNamed) {
     std::filesystem::create_directories(store);
     std::ofstream(store / "backups.sqlite") << std::string(1024, 'x');
     EXPECT_THAT([&] { const BackupStore opened(store, {}); },
-                testing::ThrowsMessage<std::runtime_error>(
-                    fmt::format("cannot use {}: file is not a database", (store / "backups.sqlite").string())));
+                testing::ThrowsMessage<std::runtime_error>(fmt::format(
+                    "cannot use the store file {}: it is not a database", (store / "backups.sqlite").string())));
 }
 
 /// The mode each folder is made with while one is watched. With no umask, that is the mode the maker asked for.
@@ -479,8 +705,8 @@ TEST_F(ServiceTest, ALinkPutInTheStoreFilesPlaceAsSQLiteOpensItIsNamedByThePathT
         },
         {});
     EXPECT_THAT([&] { const BackupStore opened(store / "mount", {}); },
-                testing::ThrowsMessage<std::runtime_error>(
-                    fmt::format("cannot open {}: it is a symbolic link", (store / "mount/backups.sqlite").string())));
+                testing::ThrowsMessage<std::runtime_error>(fmt::format(
+                    "cannot use the store file {}: it is a symbolic link", (store / "mount/backups.sqlite").string())));
 }
 
 // Store folders on another disk are often reached so.
@@ -531,6 +757,9 @@ TEST_F(ServiceTest, AStoreFolderItCannotMakeOrReachIsNamedWithTheCause) {
     fs::create_directory_symlink(store / "gone", store / "lost");
     fs::create_directory_symlink(store / "loop", store / "loop");
     fs::create_directory_symlink(store / "dangling", store / "chained");
+    // Relative targets, each from its link's folder, where a part of the first target is the link that dangles.
+    fs::create_directory_symlink("k2/x", store / "k1");
+    fs::create_directory_symlink("missingdir", store / "k2");
     struct Case {
         fs::path directory;
         std::string message;  ///< {0} is the directory, {1} the folder that holds the cases
@@ -545,6 +774,12 @@ TEST_F(ServiceTest, AStoreFolderItCannotMakeOrReachIsNamedWithTheCause) {
         {store / "chained",
          "cannot make the store folder {0}: it is a symbolic link to {1}/dangling, a link to {1}/nowhere, which is "
          "missing"},
+        {store / "k1",
+         "cannot make the store folder {0}: it is a symbolic link to {1}/k2/x, and {1}/k2 a link to {1}/missingdir, "
+         "which is missing"},
+        {store / "k1/store",
+         "cannot make the store folder {0}: {1}/k1 is a symbolic link to {1}/k2/x, and {1}/k2 a link to "
+         "{1}/missingdir, which is missing"},
         {store / "loop/store", "cannot make the store folder {0}: Too many levels of symbolic links"},
         // It is there, but nothing can tell.
         {store / "closed/store", "cannot reach the store folder {0}: Permission denied", true},
@@ -572,8 +807,8 @@ TEST_F(ServiceTest, AStoreFolderItCannotMakeOrReachIsNamedWithTheCause) {
 
 TEST(Database, AFileItCannotOpenIsNamedWithTheSystemsCause) {
     EXPECT_THAT([] { const Database opened("/proc/no/store.sqlite"); },
-                testing::ThrowsMessage<std::runtime_error>(
-                    "cannot open /proc/no/store.sqlite: unable to open database file (No such file or directory)"));
+                testing::ThrowsMessage<std::runtime_error>("cannot open the store file /proc/no/store.sqlite: unable "
+                                                           "to open database file (No such file or directory)"));
 }
 
 TEST_F(ServiceTest, ServesPagesUnderItsOwnNameEvenWithoutAStore) {

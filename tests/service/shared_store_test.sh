@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real server as an operator would on a store folder that root owns and shares with the service's group:
 # it must serve there, also through a link, without changing the folder's mode, keep its own files to itself, refuse a
-# folder that all may write in, leave another user's file alone at start and while it runs, and say in one line which
-# folder or file it cannot write in or use.  usage: shared_store_test.sh SERVICE
+# folder that all may write in with advice that works, leave another user's file alone at start and while it runs,
+# and say in one line which folder or file it cannot write in or use.  usage: shared_store_test.sh SERVICE
 set -euo pipefail
 readonly Skipped=77
 readonly User=nobody Group=nogroup
@@ -83,12 +83,13 @@ refuses() {
 }
 
 # Root's file in the place of one of the store's, with a hard link to it elsewhere, which shows whether it was
-# written even where its name was taken away.
+# written even where its name was taken away. It is renamed in at once, over the journal that the store keeps.
 plant() {
-    head -c 32 /dev/urandom >"$1"
-    chmod 666 "$1"
-    cp "$1" "kept-bytes-${1//\//-}"
-    ln "$1" "kept-link-${1//\//-}"
+    head -c 32 /dev/urandom >"$1.new"
+    chmod 666 "$1.new"
+    cp "$1.new" "kept-bytes-${1//\//-}"
+    ln "$1.new" "kept-link-${1//\//-}"
+    mv -f "$1.new" "$1"
 }
 
 left_as_it_was() {
@@ -109,15 +110,24 @@ install -m 400 -o "$User" -g "$Group" /dev/null read-only-file/backups.sqlite
 refuses read-only-file "cannot write the store file read-only-file/backups.sqlite: Permission denied"
 
 # A folder that all may write in, where another user could put any file of the store first, or delete the store's own.
+# Root's, as /tmp is, it is not for the service to narrow: it is told to use a folder of its own.
+readonly OwnFolder="use a folder of the service's own, as made by install -d -m 0700 -o $User /var/lib/funglings\
+ (-m 2770 -g GROUP shares it with a group)"
 for mode in 777 1777; do
     shared_folder "open-to-all-$mode" "$mode"
     install -m 666 /dev/null "open-to-all-$mode/backups.sqlite"
     refuses "open-to-all-$mode" "cannot use the store folder open-to-all-$mode: any user may write in it (mode $mode);\
- run chmod o-w open-to-all-$mode"
+ $OwnFolder"
     [[ $(ls -A "open-to-all-$mode") == backups.sqlite &&
         $(stat -c '%a %U %s' "open-to-all-$mode/backups.sqlite") == "666 root 0" ]] ||
         { echo "The folder of mode $mode became: $(ls -lA "open-to-all-$mode")" >&2; exit 1; }
 done
+refuses /tmp "cannot use the store folder /tmp: any user may write in it (mode $(mode_of /tmp)); $OwnFolder"
+# The advice, typed with a folder of the test's own.
+install -d -m 0700 -o "$User" own
+serves own
+install -d -m 2770 -o "$User" -g "$Group" own-shared
+serves own-shared
 
 # Another user's WAL beside the store, which SQLite would play back into it or delete.
 shared_folder wal 2770
@@ -125,7 +135,7 @@ serves wal
 plant wal/backups.sqlite-wal
 refuses wal "cannot use the store file wal/backups.sqlite-wal: it belongs to root, not to $User"
 left_as_it_was wal/backups.sqlite-wal
-[[ $(ls -A wal) == $'backups.sqlite\nbackups.sqlite-wal' ]] ||
+[[ $(ls -A wal) == $'backups.sqlite\nbackups.sqlite-journal\nbackups.sqlite-wal' ]] ||
     { echo "The WAL's folder holds: $(ls -A wal)" >&2; exit 1; }
 
 # Another user's journal, put there while the server runs: the request that meets it fails with a line in the log,

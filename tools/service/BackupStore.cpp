@@ -35,41 +35,96 @@ std::runtime_error failure(std::string_view what, const fs::path& path, std::str
     return std::runtime_error(fmt::format("cannot {} {}: {}", what, path.string(), cause));
 }
 
+/// The symbolic links that a walk through a path followed, and the first place that it found missing.
+struct LinkChain {
+    /// Each link with its target, as a path from where the walk began: a relative target is relative to the link's
+    /// folder.
+    std::vector<std::pair<fs::path, fs::path>> links;
+    fs::path missing;
+};
+
+/// Walks `path` from `reached`, a place with no link in it, part by part as the system does, and gives the place it
+/// comes to; nothing where a place is missing, a link cannot be read or there are too many.
+std::optional<fs::path> follow(const fs::path& path, fs::path reached, LinkChain& chain) {
+    // As many links as the system follows in one path.
+    constexpr std::size_t MostLinks = 40;
+    for (const fs::path& part : path) {
+        if (part.has_root_directory()) {
+            reached = part;
+        } else if (part == "..") {
+            // With no link in it, the folder above is the one that its spelling names.
+            reached = reached.empty() || reached.filename() == ".." ? reached / part : reached.parent_path();
+        } else if (!part.empty() && part != ".") {
+            const fs::path next = reached / part;
+            std::error_code error;
+            const fs::file_status status = fs::symlink_status(next, error);
+            if (status.type() == fs::file_type::not_found) {
+                chain.missing = next;
+                return std::nullopt;
+            }
+            if (!fs::is_symlink(status)) {
+                reached = next;
+                continue;
+            }
+            const fs::path target = fs::read_symlink(next, error);
+            if (error || chain.links.size() == MostLinks) {
+                return std::nullopt;
+            }
+            chain.links.emplace_back(next, reached / target);
+            const auto through = follow(target, reached, chain);
+            if (!through) {
+                return std::nullopt;
+            }
+            reached = *through;
+        }
+    }
+    return reached;
+}
+
 /// Where making `folder` failed on a link to a missing place, in it or above it, says which link and, through any
 /// further links, which place is missing.
 std::optional<std::string> danglingLinkIn(const fs::path& folder) {
-    // As many links as the system follows in one path.
-    constexpr int MostLinks = 40;
-    fs::path reached;
-    for (const fs::path& part : folder) {
-        reached /= part;
-        std::error_code error;
-        if (fs::is_symlink(fs::symlink_status(reached, error)) && !fs::exists(reached, error)) {
-            std::string chain =
-                fmt::format("{} a symbolic link", reached == folder ? "it is" : reached.string() + " is");
-            fs::path link = reached;
-            for (int step = 0; step < MostLinks && fs::is_symlink(fs::symlink_status(link, error)); ++step) {
-                const fs::path target = fs::read_symlink(link, error);
-                chain += fmt::format("{} to {}", step == 0 ? "" : ", a link", target.string());
-                link = link.parent_path() / target;
-            }
-            return chain + ", which is missing";
-        }
+    LinkChain chain;
+    if (follow(folder, {}, chain) || chain.links.empty() || chain.missing.empty()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    std::string said;
+    for (const fs::path* previous = nullptr; const auto& [link, target] : chain.links) {
+        if (!previous) {
+            said = fmt::format("{} a symbolic link to {}", link == folder ? "it is" : link.string() + " is",
+                               target.string());
+        } else if (link == *previous) {
+            said += fmt::format(", a link to {}", target.string());
+        } else {
+            said += fmt::format(", and {} a link to {}", link.string(), target.string());
+        }
+        previous = &target;
+    }
+    return said + (chain.missing == chain.links.back().second ? ", which is missing"
+                                                              : fmt::format("; {} is missing", chain.missing.string()));
 }
 
 /// There another user could put any of the store's files first, or delete or rename its own, sticky bit or not.
+/// `folder` is the one that `directory` resolves to, which the advice names, so that it works when typed.
 void refuseWhereAnyUserMayWrite(const fs::path& folder, const fs::path& directory) {
     struct stat status {};
     if (stat(folder.c_str(), &status) != 0) {
         throw failure("open the store folder", directory, std::strerror(errno));
     }
-    if ((status.st_mode & S_IWOTH) != 0) {
-        throw failure("use the store folder", directory,
-                      fmt::format("any user may write in it (mode {:o}); run chmod o-w {}", status.st_mode & 07777,
-                                  directory.string()));
+    if ((status.st_mode & S_IWOTH) == 0) {
+        return;
     }
+    // Only a folder of the service's own, which others were not meant to share, is made right by taking their right
+    // away; /tmp and the like are for all, and a folder of another user's may be shared on purpose.
+    const bool isToNarrow = status.st_uid == geteuid() && (status.st_mode & S_ISVTX) == 0;
+    const std::string advice = isToNarrow
+                                   ? fmt::format("run chmod o-w {}", folder.string())
+                                   : fmt::format(
+                                         "use a folder of the service's own, as made by install -d -m 0700 -o {} "
+                                         "/var/lib/funglings (-m 2770 -g GROUP shares it with a group)",
+                                         nameOfUser(geteuid()));
+    throw failure("use the store folder", directory,
+                  fmt::format("any user may write in it (mode {:o}); {}", status.st_mode & 07777, advice));
 }
 
 /// Makes the store folder for its owner alone in the very call that makes it, since under a wide umask another user
@@ -157,7 +212,7 @@ struct OpenFile {
 /// user's file is that user's to read and change, along with every account and backup put in it.
 void refuseUnlessItsOwn(const struct stat& status, const fs::path& shown) {
     if (S_ISLNK(status.st_mode)) {
-        throw failure("write the store file", shown, "it is a symbolic link");
+        throw linkedFileError(shown);
     }
     if (status.st_uid != geteuid()) {
         throw foreignFileError(shown, status.st_uid);
@@ -172,7 +227,7 @@ void checkCompanions(const fs::path& file, const fs::path& shown) {
         if (lstat((file.string() + suffix).c_str(), &status) == 0) {
             refuseUnlessItsOwn(status, shown.string() + suffix);
         } else if (errno != ENOENT) {
-            throw failure("write the store file", shown.string() + suffix, std::strerror(errno));
+            throw storeFileError(shown.string() + suffix, std::strerror(errno), "write");
         }
     }
 }
@@ -195,18 +250,17 @@ fs::path prepareFileIn(const fs::path& directory) {
         descriptor = open(file.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     }
     if (descriptor < 0) {
-        const int error = errno;
-        throw failure("write the store file", shown, error == ELOOP ? "it is a symbolic link" : std::strerror(error));
+        throw errno == ELOOP ? linkedFileError(shown) : storeFileError(shown, std::strerror(errno), "write");
     }
     const OpenFile opened{descriptor};
     struct stat status {};
     if (fstat(descriptor, &status) != 0) {
-        throw failure("write the store file", shown, std::strerror(errno));
+        throw storeFileError(shown, std::strerror(errno), "write");
     }
     refuseUnlessItsOwn(status, shown);
     // A file of its own that was there loses what others may do with it.
     if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0 && fchmod(descriptor, status.st_mode & S_IRWXU) != 0) {
-        throw failure("write the store file", shown, std::strerror(errno));
+        throw storeFileError(shown, std::strerror(errno), "write");
     }
     return file;
 }
@@ -300,11 +354,15 @@ std::int64_t BackupStore::countMistake(const std::string& userId, const std::str
 
 std::optional<std::string> BackupStore::beginDownload(const std::string& userId, const std::string& passwordHash,
                                                       std::int64_t mistake) {
-    database_.run("DELETE FROM mistakes WHERE rowid = ?", {mistake});
     const std::string ticket = secrets::newToken();
-    database_.run("INSERT INTO downloads SELECT ?, user_id, ? FROM backups WHERE user_id = ? AND password_hash = ?",
-                  {secrets::hashToken(ticket), timeIn(TicketLife), userId, passwordHash});
-    return database_.run("SELECT changes()") == "1" ? std::optional(ticket) : std::nullopt;
+    bool isIssued = false;
+    database_.transact([&] {
+        database_.run("DELETE FROM mistakes WHERE rowid = ?", {mistake});
+        database_.run("INSERT INTO downloads SELECT ?, user_id, ? FROM backups WHERE user_id = ? AND password_hash = ?",
+                      {secrets::hashToken(ticket), timeIn(TicketLife), userId, passwordHash});
+        isIssued = database_.run("SELECT changes()") == "1";
+    });
+    return isIssued ? std::optional(ticket) : std::nullopt;
 }
 
 std::optional<std::string> BackupStore::readImage(const std::string& ticket) {

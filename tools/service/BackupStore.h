@@ -56,7 +56,7 @@ public:
     /// Counted before a password is checked, so that the guesses in progress count against the limits too.
     std::int64_t countMistake(const std::string& userId, const std::string& client);
     /// For a password that was found to fit `passwordHash`: forgives the mistake, and gives the ticket unless the
-    /// backup and its password have been replaced since.
+    /// backup and its password have been replaced since. Both or neither are kept.
     std::optional<std::string> beginDownload(const std::string& userId, const std::string& passwordHash,
                                              std::int64_t mistake);
     std::optional<std::string> readImage(const std::string& ticket);

@@ -31,14 +31,6 @@ int bind(sqlite3_stmt* statement, int index, std::string_view bytes) {
     return sqlite3_bind_blob64(statement, index, bytes.empty() ? "" : bytes.data(), bytes.size(), SQLITE_STATIC);
 }
 
-std::string nameOfUser(uid_t user) {
-    std::array<char, 4096> buffer{};
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found);
-    return found ? found->pw_name : fmt::format("user {}", user);
-}
-
 /// A file of a database, as SQLite named it, that belongs to another user or is a symbolic link.
 struct Refusal {
     std::string file;
@@ -134,8 +126,9 @@ private:
         return descriptor;
     }
 
-    /// Only a name is taken away, and the folder is not one that others may write in: whose file it names cannot
-    /// change in between but by the service's own group.
+    /// SQLite deletes only a journal or a WAL that it finds left over, beside an empty database or played back,
+    /// since a transaction is kept by emptying the journal. Only a name is taken away, and the folder is not one that
+    /// others may write in: whose file it names cannot change in between but by the service's own group.
     static int unlinkOwn(const char* name) {
         const OwnFilesOnly& self = instance();
         if (struct stat status{}; self.isOfADatabase(name) && lstat(name, &status) == 0 && status.st_uid != geteuid()) {
@@ -152,21 +145,50 @@ private:
     std::map<std::string, int, std::less<>> databases_;
 };
 
-/// SQLite's own words name neither a link in the path nor what the system said of the file.
+/// SQLite's own words do not say what the system said of the file.
 std::string whyNotOpened(sqlite3* connection, int code) {
     const int cause = connection ? sqlite3_system_errno(connection) : 0;
-    if ((connection && sqlite3_extended_errcode(connection) == SQLITE_CANTOPEN_SYMLINK) || cause == ELOOP) {
-        return "it is a symbolic link";
-    }
     return fmt::format("{}{}", connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code),
                        cause ? fmt::format(" ({})", std::strerror(cause)) : "");
 }
 
+/// Whether the call that failed last was refused a symbolic link, which SQLite's own words do not name.
+bool isALink(sqlite3* connection) {
+    return connection &&
+           (sqlite3_extended_errcode(connection) == SQLITE_CANTOPEN_SYMLINK ||
+            (sqlite3_errcode(connection) == SQLITE_CANTOPEN && sqlite3_system_errno(connection) == ELOOP));
+}
+
+/// Where SQLite's words say less than what happened.
+std::string whyNotUsed(sqlite3* connection) {
+    switch (sqlite3_extended_errcode(connection)) {
+        case SQLITE_NOTADB: return "it is not a database";
+        // SQLite finds the file's name gone, or leading elsewhere, and writes no more to it.
+        case SQLITE_READONLY_DBMOVED: return "it was moved or deleted while the store was open";
+        default: return sqlite3_errmsg(connection);
+    }
+}
+
 }  // namespace
 
+std::string nameOfUser(unsigned user) {
+    std::array<char, 4096> buffer{};
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found);
+    return found ? found->pw_name : fmt::format("user {}", user);
+}
+
+std::runtime_error storeFileError(const std::filesystem::path& shown, std::string_view cause, std::string_view verb) {
+    return std::runtime_error(fmt::format("cannot {} the store file {}: {}", verb, shown.string(), cause));
+}
+
 std::runtime_error foreignFileError(const std::filesystem::path& shown, unsigned owner) {
-    return std::runtime_error(fmt::format("cannot use the store file {}: it belongs to {}, not to {}", shown.string(),
-                                          nameOfUser(owner), nameOfUser(geteuid())));
+    return storeFileError(shown, fmt::format("it belongs to {}, not to {}", nameOfUser(owner), nameOfUser(geteuid())));
+}
+
+std::runtime_error linkedFileError(const std::filesystem::path& shown) {
+    return storeFileError(shown, "it is a symbolic link");
 }
 
 Database::OwnFiles::OwnFiles(std::string file) : file(std::move(file)) {
@@ -192,6 +214,9 @@ Database::Database(const std::filesystem::path& file, const std::filesystem::pat
         throw failure("open", whyNotOpened(connection, code));
     }
     sqlite3_busy_timeout(connection, PatienceMilliseconds);
+    // A transaction is kept once its journal is emptied through the descriptor SQLite holds, whatever the journal's
+    // name points at by then; deleting the journal, as SQLite does by default, would go by that name.
+    run("PRAGMA journal_mode = TRUNCATE");
 }
 
 std::optional<std::string> Database::run(const char* sql, std::initializer_list<Value> values) {
@@ -221,19 +246,18 @@ void Database::transact(const std::function<void()>& work) {
     }
 }
 
-std::runtime_error Database::failure(std::string_view verb, const std::string& cause) const {
+std::runtime_error Database::failure(std::string_view verb, std::string_view cause) const {
     const std::string& file = ownFiles_.file;
     if (const auto refused = std::exchange(lastRefusal, std::nullopt); refused && refused->file.starts_with(file)) {
         const std::string shown = shownAs_.string() + refused->file.substr(file.size());
-        return refused->owner ? foreignFileError(shown, *refused->owner)
-                              : std::runtime_error(fmt::format("cannot {} {}: it is a symbolic link", verb, shown));
+        return refused->owner ? foreignFileError(shown, *refused->owner) : linkedFileError(shown);
     }
-    return std::runtime_error(fmt::format("cannot {} {}: {}", verb, shownAs_.string(), cause));
+    return isALink(connection_.get()) ? linkedFileError(shownAs_) : storeFileError(shownAs_, cause, verb);
 }
 
 void Database::check(int code) const {
     if (code != SQLITE_OK && code != SQLITE_DONE) {
-        throw failure("use", sqlite3_errmsg(connection_.get()));
+        throw failure("use", whyNotUsed(connection_.get()));
     }
 }
 
