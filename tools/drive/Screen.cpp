@@ -204,16 +204,23 @@ bool Screen::isReady(const std::string& className) const {
 }
 
 std::optional<Screen::Widget> Screen::findWidget(const std::string& name) const {
+    const std::vector<Widget> found = findWidgets(name);
+    const auto enabled = std::ranges::find_if(found, &Widget::enabled);
+    return enabled == found.end() ? std::nullopt : std::optional(*enabled);
+}
+
+std::vector<Screen::Widget> Screen::findWidgets(const std::string& name) const {
     checkPartName(name);
     const std::size_t slash = name.rfind('/');
-    const Node* outer = slash == std::string::npos ? nullptr : findPart(name.substr(0, slash));
-    if (slash != std::string::npos && !outer) {
-        return std::nullopt;
-    }
+    const std::vector<Node*> outers =
+        slash == std::string::npos ? std::vector<Node*>{nullptr} : findParts(name.substr(0, slash));
     const std::string inner = name.substr(slash + 1);
-    const auto found = std::ranges::find_if(
-        widgets_, [&](const Widget& w) { return w.enabled && w.name == inner && isWithin(*w.node, outer); });
-    return found == widgets_.end() ? std::nullopt : std::optional(*found);
+    std::vector<Widget> found;
+    std::ranges::copy_if(widgets_, std::back_inserter(found), [&](const Widget& widget) {
+        return widget.name == inner &&
+               std::ranges::any_of(outers, [&](const Node* outer) { return isWithin(*widget.node, outer); });
+    });
+    return found;
 }
 
 std::vector<Label*> Screen::labels() const {
@@ -225,44 +232,49 @@ std::vector<Label*> Screen::labels() const {
     return labels;
 }
 
-Label* Screen::findLabel(const std::string& piece) const {
-    for (Label* label : labels()) {
+std::vector<Label*> Screen::findLabels(const std::string& piece) const {
+    std::vector<Label*> found = labels();
+    std::erase_if(found, [&](const Label* label) {
         // Where a text breaks its lines is no concern of a script.
         std::string text = label->getString();
         std::ranges::replace(text, '\n', ' ');
-        if (text.find(piece) != std::string::npos) {
-            return label;
-        }
-    }
-    return nullptr;
+        return text.find(piece) == std::string::npos;
+    });
+    return found;
 }
 
-Node* Screen::findPart(const std::string& name, const Node* within) const {
+Label* Screen::findLabel(const std::string& piece) const {
+    const std::vector<Label*> found = findLabels(piece);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Node*> Screen::findParts(const std::string& name) const {
     checkPartName(name);
-    if (const std::size_t slash = name.find('/'); slash != std::string::npos) {
-        const Node* outer = findPart(name.substr(0, slash), within);
-        return outer ? findPart(name.substr(slash + 1), outer) : nullptr;
+    // Each piece is looked for within every part that the pieces before it name, not only the first of them.
+    std::vector<Node*> outers{nullptr};
+    for (const auto piece : std::views::split(name, '/')) {
+        const std::string part(piece.begin(), piece.end());
+        const auto matches = [&](const Node* node) {
+            return (AnimationSpriteNode::findPartName(*node) == part || classOf(*node) == part ||
+                    layoutNameOf(*node) == part) &&
+                   visibleAreaOf(*node).contains(centerOf(*node)) &&
+                   std::ranges::any_of(outers, [&](const Node* outer) { return isWithin(*node, outer); });
+        };
+        std::vector<Node*> found;
+        std::ranges::copy_if(visible_, std::back_inserter(found), matches);
+        outers = std::move(found);
     }
-    const auto matches = [&](const Node* node) {
-        return (AnimationSpriteNode::findPartName(*node) == name || classOf(*node) == name ||
-                layoutNameOf(*node) == name) &&
-               visibleAreaOf(*node).contains(centerOf(*node)) && isWithin(*node, within);
-    };
     // Where a carousel shows its neighbours' edges, the part in full view is the one meant.
-    const auto isWhole = [](const Node* node) {
+    std::ranges::stable_partition(outers, [](const Node* node) {
         const Rect box = node->getWorldBoundingBox();
         return box.intersection(visibleAreaOf(*node)).size() == box.size();
-    };
-    Node* partly = nullptr;
-    for (Node* node : visible_) {
-        if (matches(node)) {
-            if (isWhole(node)) {
-                return node;
-            }
-            partly = partly ? partly : node;
-        }
-    }
-    return partly;
+    });
+    return outers;
+}
+
+Node* Screen::findPart(const std::string& name) const {
+    const std::vector<Node*> parts = findParts(name);
+    return parts.empty() ? nullptr : parts.front();
 }
 
 std::string Screen::toJson() const {

@@ -48,8 +48,10 @@ public:
 
     /// Those that no dialog covers, topmost first.
     const std::vector<Widget>& widgets() const { return widgets_; }
-    /// The topmost enabled one. "OUTER/INNER" is the widget INNER within the part OUTER.
+    /// The topmost enabled one. "OUTER/INNER" is the widget INNER within any part OUTER.
     std::optional<Widget> findWidget(const std::string& name) const;
+    /// Every one of that name, enabled or not, topmost first.
+    std::vector<Widget> findWidgets(const std::string& name) const;
 
     /// Those that no dialog covers and that a finger can move, topmost first.
     const std::vector<ModScrollView*>& scrollViews() const { return scrollViews_; }
@@ -67,11 +69,15 @@ public:
     }
     /// Those on screen that hold a text, topmost first.
     std::vector<engine::Label*> labels() const;
+    /// Those that hold the piece of text, topmost first.
+    std::vector<engine::Label*> findLabels(const std::string& piece) const;
     engine::Label* findLabel(const std::string& piece) const;
-    /// The topmost visible part of a layout that has this name, layout of a file of this name, or node of this class;
-    /// with `within`, only among that node's descendants. "OUTER/INNER" is the part INNER within the part OUTER. A
-    /// Failure for a name with an empty piece, such as "OUTER/".
-    engine::Node* findPart(const std::string& name, const engine::Node* within = nullptr) const;
+    /// The visible parts of a layout that have this name, layouts of a file of this name, or nodes of this class: those
+    /// in full view first, then those that an edge cuts, each topmost first. "OUTER/INNER" is the part INNER within any
+    /// part OUTER. A Failure for a name with an empty piece, such as "OUTER/".
+    std::vector<engine::Node*> findParts(const std::string& name) const;
+    /// The first of them, or null.
+    engine::Node* findPart(const std::string& name) const;
 
     /// One line.
     std::string toJson() const;

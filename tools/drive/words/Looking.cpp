@@ -75,9 +75,11 @@ struct Place {
     engine::Rect shown;
 };
 
-Place placeOf(const std::string& name) {
+/// Every place of that name: a name that several parts or labels have, such as each half's box on a turned screen,
+/// stands for all of them.
+std::vector<Place> placesOf(const std::string& name) {
     const Screen screen;
-    const auto whole = [](const engine::Rect& box) { return Place{box, box}; };
+    const auto whole = [](const engine::Rect& box) { return std::vector{Place{box, box}}; };
     const auto ofNode = [](const engine::Node& node, const engine::Rect& box) {
         return Place{box, box.intersection(Screen::visibleAreaOf(node))};
     };
@@ -94,50 +96,73 @@ Place placeOf(const std::string& name) {
     if (name == "list") {
         return whole(topmostList().getViewRect());
     }
-    if (const engine::Node* part = screen.findPart(name)) {
-        return ofNode(*part, part->getCascadeBoundingBox());
+    std::vector<Place> places;
+    for (const engine::Node* part : screen.findParts(name)) {
+        places.push_back(ofNode(*part, part->getCascadeBoundingBox()));
     }
-    if (const engine::Label* label = screen.findLabel(name)) {
-        return ofNode(*label, label->getWorldBoundingBox());
+    if (places.empty()) {
+        for (const engine::Label* label : screen.findLabels(name)) {
+            places.push_back(ofNode(*label, label->getWorldBoundingBox()));
+        }
     }
-    throw Failure("Nothing on screen is named '{}' or shows it", name);
-}
-
-engine::Rect boxOf(const std::string& name) {
-    return placeOf(name).box;
+    if (places.empty()) {
+        throw Failure("Nothing on screen is named '{}' or shows it", name);
+    }
+    return places;
 }
 
 std::string describe(const engine::Rect& box) {
     return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", box.x, box.y, box.right(), box.top());
 }
 
-// INNER OUTER [MARGIN]: INNER lies within OUTER and at least MARGIN points (0) from each of its edges, and no list that
-// holds it cuts it.
+/// How far the box lies inside the other at its nearest edge; below 0 where it sticks out.
+float depthInside(const engine::Rect& box, const engine::Rect& outer) {
+    return std::min({box.x - outer.x, outer.right() - box.right(), box.y - outer.y, outer.top() - box.top()});
+}
+
+// INNER OUTER [MARGIN]: every INNER lies within an OUTER and at least MARGIN points (0) from each of its edges, and no
+// list that holds it cuts it.
 const Word expectInside("expect-inside", [](Phone&, const Line& line) {
-    const Place inner = placeOf(line.text(0));
-    const engine::Rect outer = boxOf(line.text(1));
-    if (inner.shown.width < inner.box.width - CutTolerance || inner.shown.height < inner.box.height - CutTolerance) {
-        throw Failure("{} at {} is cut by the screen's edge or a list that holds it, which shows {}", line.text(0),
-                      describe(inner.box), describe(inner.shown));
+    const std::vector<Place> outers = placesOf(line.text(1));
+    std::vector<Place> inners = placesOf(line.text(0));
+    const auto isCut = [](const Place& place) {
+        return place.shown.width < place.box.width - CutTolerance ||
+               place.shown.height < place.box.height - CutTolerance;
+    };
+    // Where a carousel shows its neighbours' edges, those in full view are the ones meant; a cut one counts, and
+    // fails, only when none is in full view.
+    if (std::ranges::all_of(inners, isCut)) {
+        inners.resize(1);
+    } else {
+        std::erase_if(inners, isCut);
     }
-    const engine::Rect& box = inner.box;
-    const float closest =
-        std::min({box.x - outer.x, outer.right() - box.right(), box.y - outer.y, outer.top() - box.top()});
-    if (closest + MarginTolerance < line.number(2, 0)) {
-        throw Failure("{} lies at {}, {:.0f} points inside {} at {}", line.text(0), describe(box), closest,
-                      line.text(1), describe(outer));
+    for (const Place& inner : inners) {
+        const engine::Rect& box = inner.box;
+        if (isCut(inner)) {
+            throw Failure("{} at {} is cut by the screen's edge or a list that holds it, which shows {}", line.text(0),
+                          describe(box), describe(inner.shown));
+        }
+        const Place& outer =
+            *std::ranges::max_element(outers, {}, [&](const Place& place) { return depthInside(box, place.box); });
+        if (const float closest = depthInside(box, outer.box); closest + MarginTolerance < line.number(2, 0)) {
+            throw Failure("{} lies at {}, {:.0f} points inside {} at {}", line.text(0), describe(box), closest,
+                          line.text(1), describe(outer.box));
+        }
     }
 });
 
-// A B: the two do not overlap.
-// A B...: A overlaps none of the others, as a picture and every slot of a log.
+// A B: no A overlaps a B.
+// A B...: no A overlaps any of the others, as a picture and every slot of a log.
 const Word expectApart("expect-apart", [](Phone&, const Line& line) {
-    const engine::Rect first = boxOf(line.text(0));
+    const std::vector<Place> firsts = placesOf(line.text(0));
     for (std::size_t index = 1; index == 1 || index < line.count(); ++index) {
-        const engine::Rect other = boxOf(line.text(index));
-        if (!first.intersection(other).isEmpty()) {
-            throw Failure("{} at {} overlaps {} at {}", line.text(0), describe(first), line.text(index),
-                          describe(other));
+        for (const Place& other : placesOf(line.text(index))) {
+            for (const Place& first : firsts) {
+                if (!first.box.intersection(other.box).isEmpty()) {
+                    throw Failure("{} at {} overlaps {} at {}", line.text(0), describe(first.box), line.text(index),
+                                  describe(other.box));
+                }
+            }
         }
     }
 });
