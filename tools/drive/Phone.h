@@ -42,8 +42,11 @@ public:
     void frame();
     /// Makes each frame last this many sixtieths of a second, as on a slow device.
     void setTicksPerFrame(int ticks) { ticksPerFrame_ = ticks; }
-    /// How much game time a frame lasts.
+    /// How much game time a frame lasts: so many sixtieths of a second.
     double frameSeconds() const { return static_cast<double>(ticksPerFrame_) / FramesPerSecond; }
+    int ticksPerFrame() const { return ticksPerFrame_; }
+    /// How much game time the frames since the launch have lasted; what the clock jumps while away is not counted.
+    double gameSeconds() const { return static_cast<double>(ticks_) / FramesPerSecond; }
     void setFrameWatch(FrameWatch watch) { frameWatch_ = std::move(watch); }
     void wait(double seconds);
     /// Runs frames until the condition holds, for `seconds` at most; false when it never did.

@@ -195,18 +195,27 @@ DialogBase* Screen::topDialog() const {
     return dialogs_.empty() ? nullptr : dynamic_cast<DialogBase*>(dialogs_.back());
 }
 
-bool Screen::isReady(const std::string& className) const {
-    if (dialogs_.empty()) {
-        return sceneClass() == className && sceneTakesInput();
+bool Screen::takesInput(const Node& node) const {
+    for (auto open = dialogs_.rbegin(); open != dialogs_.rend(); ++open) {
+        if (*open == &node || isWithin(node, *open)) {
+            const auto* dialog = dynamic_cast<const DialogBase*>(*open);
+            return !dialog || (dialog->isWaiting() && !dialog->isCloseRequested());
+        }
     }
-    const DialogBase* dialog = topDialog();
-    return classOf(*dialogs_.back()) == className && (!dialog || (dialog->isWaiting() && !dialog->isCloseRequested()));
+    const Scene* scene = Director::getInstance().getRunningScene();
+    return !scene || (&node != scene && !isWithin(node, scene)) || sceneTakesInput();
+}
+
+bool Screen::isReady(const std::string& className) const {
+    const Node* front = dialogs_.empty() ? Director::getInstance().getRunningScene() : dialogs_.back();
+    return front && classOf(*front) == className && takesInput(*front);
 }
 
 std::optional<Screen::Widget> Screen::findWidget(const std::string& name) const {
     const std::vector<Widget> found = findWidgets(name);
-    const auto enabled = std::ranges::find_if(found, &Widget::enabled);
-    return enabled == found.end() ? std::nullopt : std::optional(*enabled);
+    const auto touchable =
+        std::ranges::find_if(found, [&](const Widget& w) { return w.enabled && takesInput(*w.node); });
+    return touchable == found.end() ? std::nullopt : std::optional(*touchable);
 }
 
 std::vector<Screen::Widget> Screen::findWidgets(const std::string& name) const {
@@ -220,6 +229,29 @@ std::vector<Screen::Widget> Screen::findWidgets(const std::string& name) const {
         return widget.name == inner &&
                std::ranges::any_of(outers, [&](const Node* outer) { return isWithin(*widget.node, outer); });
     });
+    return found;
+}
+
+bool Screen::isWidget(const Node& node) {
+    return std::ranges::any_of(node.getEventListeners(), [](const EventListener* listener) {
+        return dynamic_cast<const WidgetListener*>(listener) != nullptr;
+    });
+}
+
+std::vector<const Node*> Screen::widgetsOf(const Node& part) const {
+    std::vector<const Node*> found;
+    for (const Node* node : visible_) {
+        if (isWidget(*node) && (node == &part || isWithin(*node, &part))) {
+            found.push_back(node);
+        }
+    }
+    if (found.empty()) {
+        for (const Node* above = part.getParent(); above && found.empty(); above = above->getParent()) {
+            if (isWidget(*above)) {
+                found.push_back(above);
+            }
+        }
+    }
     return found;
 }
 

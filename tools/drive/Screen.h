@@ -29,6 +29,8 @@ public:
     /// Looks at the running scene now.
     Screen();
 
+    /// Whether a touch on the node goes to a widget of its own.
+    static bool isWidget(const engine::Node& node);
     /// The name of the node's class.
     static std::string classOf(const engine::Node& node);
     /// The part of the screen to which the scroll views above a node confine it.
@@ -43,15 +45,24 @@ public:
     DialogBase* topDialog() const;
     /// Whether nothing is open, or the node lies in the topmost thing that is.
     bool isUncovered(const engine::Node& node) const;
+    /// Whether the dialog or the scene that holds the node heeds a touch or a key now: a dialog once it has opened and
+    /// until it is asked to close; the growing scene while nothing queued holds it; the museum once it has opened and
+    /// no reveal holds it. What lies on the overlay always does.
+    bool takesInput(const engine::Node& node) const;
     /// Whether the running scene, with nothing open over it, or the top dialog is of this class and takes input.
     bool isReady(const std::string& className) const;
 
     /// Those that no dialog covers, topmost first.
     const std::vector<Widget>& widgets() const { return widgets_; }
-    /// The topmost enabled one. "OUTER/INNER" is the widget INNER within any part OUTER.
+    /// The topmost one that can be touched now: enabled, in a dialog or scene that takes input. "OUTER/INNER" is the
+    /// widget INNER within any part OUTER.
     std::optional<Widget> findWidget(const std::string& name) const;
     /// Every one of that name, enabled or not, topmost first.
     std::vector<Widget> findWidgets(const std::string& name) const;
+
+    /// The visible widgets that the part is or holds, covered ones too; or else the one that holds it. Empty when it is
+    /// no widget and lies in none.
+    std::vector<const engine::Node*> widgetsOf(const engine::Node& part) const;
 
     /// Those that no dialog covers and that a finger can move, topmost first.
     const std::vector<ModScrollView*>& scrollViews() const { return scrollViews_; }

@@ -13,9 +13,15 @@ namespace {
 
 constexpr double PatienceSeconds = 5;
 
-void tapNode(Phone& phone, const std::string& what, const std::function<const Node*()>& find) {
-    scrollUntil(phone, what, find, PatienceSeconds);
-    phone.tap(Screen::centerOf(*find()));
+/// Waits, as a player would, until the dialog or the scene that holds the node takes input.
+void tapNode(Phone& phone, const std::string& what, const std::function<const Node*(const Screen&)>& find) {
+    const auto findTouchable = [&]() -> const Node* {
+        const Screen screen;
+        const Node* node = find(screen);
+        return node && screen.takesInput(*node) ? node : nullptr;
+    };
+    scrollUntil(phone, what, findTouchable, PatienceSeconds);
+    phone.tap(Screen::centerOf(*findTouchable()));
 }
 
 const Word wait("wait", [](Phone& phone, const Line& line) { phone.wait(line.number(0)); });
@@ -29,11 +35,11 @@ const Word tap("tap", [](Phone& phone, const Line& line) {
 });
 
 const Word tapText("tap-text", [](Phone& phone, const Line& line) {
-    tapNode(phone, "the text " + line.rest(), [&] { return Screen().findLabel(line.rest()); });
+    tapNode(phone, "the text " + line.rest(), [&](const Screen& screen) { return screen.findLabel(line.rest()); });
 });
 
 const Word tapPart("tap-part", [](Phone& phone, const Line& line) {
-    tapNode(phone, "the part " + line.text(0), [&] { return Screen().findPart(line.text(0)); });
+    tapNode(phone, "the part " + line.text(0), [&](const Screen& screen) { return screen.findPart(line.text(0)); });
 });
 
 const Word scrollTo("scroll-to", [](Phone& phone, const Line& line) {

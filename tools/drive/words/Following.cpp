@@ -14,7 +14,6 @@
 #include "ui/banners/BannerNotification.h"
 #include "ui/dialogs/Finger.h"
 #include "ui/messages/MessageDialog.h"
-#include "ui/widgets/WidgetListener.h"
 
 using namespace engine;
 
@@ -42,10 +41,7 @@ const Finger* findFinger(const Screen& screen) {
 std::vector<const AnimationSpriteNode*> findWidgetNodes(const Screen& screen) {
     std::vector<const AnimationSpriteNode*> found;
     for (const AnimationSpriteNode* node : screen.visible<AnimationSpriteNode>()) {
-        const auto& listeners = node->getEventListeners();
-        const bool isWidget = std::ranges::any_of(
-            listeners, [](const EventListener* listener) { return dynamic_cast<const WidgetListener*>(listener); });
-        if (isWidget && screen.isUncovered(*node)) {
+        if (Screen::isWidget(*node) && screen.isUncovered(*node)) {
             found.push_back(node);
         }
     }
@@ -66,6 +62,14 @@ struct Pointee {
     std::string name;
     std::function<bool(Vec2)> isHit;
     Rect bounds;
+    const AnimationSpriteNode* widget = nullptr;  ///< null for a list row or another node that is no widget
+};
+
+/// What the hand pointed at last, for the word's last word when the tutorial never ends.
+struct LastPointing {
+    std::string what;
+    Vec2 ring;
+    Clock::TimePoint when;
 };
 
 Pointee pointeeOf(const AnimationSpriteNode& widget, const std::vector<const AnimationSpriteNode*>& widgets) {
@@ -80,7 +84,7 @@ Pointee pointeeOf(const AnimationSpriteNode& widget, const std::vector<const Ani
         });
         return hit != widgets.end() && *hit == &widget;
     };
-    return {AnimationSpriteNode::findPartName(widget), isHit, bounds};
+    return {AnimationSpriteNode::findPartName(widget), isHit, bounds, &widget};
 }
 
 /// A hand means the widget that carries it or, for one that stands beside what it points at so as not to throb or
@@ -110,13 +114,26 @@ std::optional<Pointee> findPointee(const Screen& screen, const Finger& finger) {
     return std::nullopt;
 }
 
-/// A player taps the middle of the hand's ring: it must fall on what the hand points at, and on nothing above that.
-void checkAim(const Screen& screen, const Finger& finger) {
+/// Whether the widget is enabled: a disabled one only keeps the touch from what lies below. A scene that takes no
+/// input for a moment is waited out by the next glance instead.
+bool takesTaps(const Screen& screen, const AnimationSpriteNode& widget) {
+    return std::ranges::any_of(screen.widgets(),
+                               [&](const Screen::Widget& noted) { return noted.node == &widget && noted.enabled; });
+}
+
+/// A player taps the middle of the hand's ring: it must fall on what the hand points at, on nothing above that, and on
+/// something that heeds the tap, or the lesson waits for ever.
+void checkAim(const Screen& screen, const Finger& finger, std::optional<LastPointing>& last) {
     const Vec2 ring = finger.getTouchPoint();
     const std::optional<Pointee> pointee = findPointee(screen, finger);
+    last = LastPointing{pointee ? pointee->name : "nothing that can be touched", ring, Clock::now()};
     if (!pointee) {
         throw Failure("The finger points at nothing that can be touched; its ring is at ({:.0f}, {:.0f})", ring.x,
                       ring.y);
+    }
+    if (pointee->widget && !takesTaps(screen, *pointee->widget)) {
+        throw Failure("The finger points at {}, which takes no taps; its ring is at ({:.0f}, {:.0f})", pointee->name,
+                      ring.x, ring.y);
     }
     const float slip = SlipPoints * BaseScene::getUiScale();
     const std::array<Vec2, 5> spots{ring, ring + Vec2{slip, 0}, ring - Vec2{slip, 0}, ring + Vec2{0, slip},
@@ -130,10 +147,17 @@ void checkAim(const Screen& screen, const Finger& finger) {
     }
 }
 
-void obey(Phone& phone, const Screen& screen, const Finger& finger) {
+void obey(Phone& phone, const Screen& screen, const Finger& finger, std::optional<LastPointing>& last) {
     switch (finger.getFingerType()) {
-        case Finger::Type::Harvest: Word::run(phone, "sweep"); break;
-        case Finger::Type::Point: checkAim(screen, finger); [[fallthrough]];
+        case Finger::Type::Harvest:
+            last = LastPointing{"the logs, for a sweep", finger.getTouchPoint(), Clock::now()};
+            Word::run(phone, "sweep");
+            break;
+        case Finger::Type::TapMold:
+            last = LastPointing{"a mold", finger.getTouchPoint(), Clock::now()};
+            phone.tap(finger.getTouchPoint());
+            break;
+        case Finger::Type::Point: checkAim(screen, finger, last); [[fallthrough]];
         default: phone.tap(finger.getTouchPoint());
     }
 }
@@ -151,7 +175,7 @@ void dismiss(Phone& phone, const Screen& screen, const DialogBase& dialog) {
 }
 
 /// Does the one thing that the screen asks for; false when it is at rest and asks for nothing.
-bool respond(Phone& phone) {
+bool respond(Phone& phone, std::optional<LastPointing>& last) {
     const Screen screen;
     const DialogBase* dialog = screen.topDialog();
     const bool isOpen = !screen.dialogs().empty();
@@ -160,7 +184,7 @@ bool respond(Phone& phone) {
         return true;
     }
     if (const Finger* finger = findFinger(screen)) {
-        obey(phone, screen, *finger);
+        obey(phone, screen, *finger, last);
         return true;
     }
     if (isOpen) {
@@ -172,12 +196,16 @@ bool respond(Phone& phone) {
 const Word follow("follow", [](Phone& phone, const Line& line) {
     const Clock::TimePoint start = Clock::now();
     Clock::TimePoint lastAsked = start;
+    std::optional<LastPointing> last;
     while (line.count() == 0 || secondsSince(start) < line.number(0)) {
         if (secondsSince(start) > LongestSeconds) {
-            throw Failure("The tutorial is not over after {} s", LongestSeconds);
+            throw Failure("The tutorial is not over after {} s; {}", LongestSeconds,
+                          last ? fmt::format("the finger last pointed at {} {:.0f} s ago, its ring at ({:.0f}, {:.0f})",
+                                             last->what, secondsSince(last->when), last->ring.x, last->ring.y)
+                               : "no finger has pointed at anything");
         }
         phone.wait(GlanceSeconds);
-        if (respond(phone)) {
+        if (respond(phone, last)) {
             lastAsked = Clock::now();
         } else if (secondsSince(lastAsked) < QuietSeconds) {
             continue;

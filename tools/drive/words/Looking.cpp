@@ -34,10 +34,12 @@ const Word expect("expect", [](Phone&, const Line& line) {
     }
 });
 
+// NAME: no text, part or enabled widget of that name is there, even one whose screen takes no input for a moment.
 const Word expectNo("expect-no", [](Phone&, const Line& line) {
     const Screen screen;
     const std::string& name = line.rest();
-    if (screen.findLabel(name) || screen.findWidget(name) || screen.findPart(name)) {
+    if (screen.findLabel(name) || std::ranges::any_of(screen.findWidgets(name), &Screen::Widget::enabled) ||
+        screen.findPart(name)) {
         throw Failure("'{}' is on screen", name);
     }
 });
@@ -48,11 +50,32 @@ const Word expectPart("expect-part", [](Phone&, const Line& line) {
     }
 });
 
+// NAME...: each names a widget, a part that holds widgets or a part within one, and every one of those widgets is in
+// sight and takes no taps. A name that leads to no widget is refused, since nothing would show that it refuses a tap.
 const Word expectDisabled("expect-disabled", [](Phone&, const Line& line) {
     const Screen screen;
     for (std::size_t i = 0; i < line.count(); ++i) {
-        if (!screen.findPart(line.text(i)) || screen.findWidget(line.text(i))) {
-            throw Failure("'{}' is not on screen, or takes taps", line.text(i));
+        const std::string& name = line.text(i);
+        std::vector<const engine::Node*> widgets;
+        for (const Screen::Widget& widget : screen.findWidgets(name)) {
+            widgets.push_back(widget.node);
+        }
+        const std::vector<engine::Node*> parts = screen.findParts(name);
+        if (widgets.empty() && parts.empty()) {
+            throw Failure("'{}' is not on screen", name);
+        }
+        for (const engine::Node* part : parts) {
+            const std::vector<const engine::Node*> held = screen.widgetsOf(*part);
+            if (held.empty()) {
+                throw Failure("'{}' is no widget and lies in none: nothing shows whether it takes taps", name);
+            }
+            widgets.insert(widgets.end(), held.begin(), held.end());
+        }
+        for (const Screen::Widget& widget : screen.widgets()) {
+            if (widget.enabled && std::ranges::find(widgets, widget.node) != widgets.end()) {
+                throw Failure("'{}' takes taps: {} at ({:.0f}, {:.0f})", name, widget.name, widget.point.x,
+                              widget.point.y);
+            }
         }
     }
 });
@@ -195,14 +218,30 @@ const Word expectSize("expect-size", [](Phone&, const Line& line) {
     }
 });
 
-/// How far a step of a script may lie from a whole number of frames: what writing 1/60 s as 0.01667 leaves.
-constexpr double FrameTolerance = 1e-3;
+/// How far, as a share of itself, a step of a script may lie from a whole number of frames: 0.033 s is two frames of
+/// 1/60 s to within 1%.
+constexpr double FrameTolerance = 0.012;
+
+/// A number of seconds, or a fraction such as 1/60.
+double secondsIn(const Line& line, std::size_t index) {
+    const std::string& text = line.text(index);
+    const std::size_t slash = text.find('/');
+    if (slash == std::string::npos) {
+        return line.number(index);
+    }
+    const Line fraction(fmt::format("fraction {} {}", text.substr(0, slash), text.substr(slash + 1)));
+    if (fraction.number(1) <= 0) {
+        throw Failure("'{}' divides by nothing", text);
+    }
+    return fraction.number(0) / fraction.number(1);
+}
 
 // STEP SPAN LINE: the line now and every STEP seconds after it until SPAN seconds have passed, as looks over the whole
 // of a looping animation. STEP is a whole number of frames, since a shorter or uneven one would look at the same frame
-// twice, or at other frames than it says.
+// twice, or at other frames than it says. The time that a failure names is measured, since LINE may itself run frames;
+// a LINE that outlasts a STEP is refused, as it would leave frames between the looks unseen.
 const Word every("every", [](Phone& phone, const Line& line) {
-    const double step = line.number(0);
+    const double step = secondsIn(line, 0);
     const double span = line.number(1);
     const Line repeated = line.from(2);
     if (step <= 0 || span < 0) {
@@ -210,25 +249,34 @@ const Word every("every", [](Phone& phone, const Line& line) {
     }
     const double frame = phone.frameSeconds();
     const double stepFrames = std::round(step / frame);
-    if (stepFrames < 1 || std::abs(step / frame - stepFrames) > FrameTolerance) {
-        throw Failure("'every' steps by whole frames of {:.4f} s: {} s is {}", frame, step,
+    if (stepFrames < 1 || std::abs(step / frame - stepFrames) > FrameTolerance * step / frame) {
+        throw Failure("'every' steps by whole frames of {}/{} s: {} s is {}", phone.ticksPerFrame(),
+                      Phone::FramesPerSecond, step,
                       step < frame ? "shorter than a frame" : "not a whole number of frames");
     }
+    const double stepSeconds = stepFrames * frame;
     // A span that the steps divide, such as 1 by 0.1, ends on a look in spite of rounding.
-    const double steps = std::floor(span / (stepFrames * frame) + FrameTolerance / stepFrames);
+    const double steps = std::floor(span / stepSeconds + FrameTolerance / stepFrames);
     if (steps >= INT32_MAX) {
         throw Failure("'every' would look {:.0f} times, more than it can count", steps + 1);
     }
+    const double start = phone.gameSeconds();
     for (int done = 0;; ++done) {
         try {
             Word::run(phone, repeated);
         } catch (const Failure& failure) {
-            throw Failure("After {:.3f} s of game time: {}", done * stepFrames * frame, failure.what());
+            throw Failure("After {:.3f} s of game time: {}", phone.gameSeconds() - start, failure.what());
         }
         if (done == static_cast<int>(steps)) {
             return;
         }
-        phone.wait(stepFrames * frame);
+        const double untilNext = start + (done + 1) * stepSeconds - phone.gameSeconds();
+        if (untilNext < -frame / 2) {
+            throw Failure("'every' cannot look every {} s: '{}' ran for {:.3f} s of game time", line.text(0),
+                          repeated.rest().empty() ? repeated.word() : repeated.word() + " " + repeated.rest(),
+                          phone.gameSeconds() - start - done * stepSeconds);
+        }
+        phone.wait(untilNext);
     }
 });
 

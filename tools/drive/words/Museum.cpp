@@ -4,8 +4,8 @@
 
 #include "drive/Word.h"
 #include "foundation/data/GameDataManager.h"
-#include "library/museum/MuseumScene.h"
 #include "rules/inventory/Inventory.h"
+#include "ui/scene/BaseScene.h"
 #include "ui/views/ModScrollView.h"
 
 namespace drive {
@@ -17,8 +17,7 @@ constexpr int SwipesPerScreenWidth = 3;
 constexpr double SwipeSeconds = 0.1;
 
 bool isMuseumReady() {
-    const auto* museum = dynamic_cast<const MuseumScene*>(BaseScene::getRunning());
-    return museum && museum->isInputEnable() && museum->isModalLayerEmpty();
+    return Screen().isReady("MuseumScene");
 }
 
 void awaitMuseum(Phone& phone) {
