@@ -68,7 +68,7 @@ fails_with "$quest_lesson; set-flag 10 0; follow" "The tutorial is not over afte
 # A name that several parts have stands for all of them: quest 1's page is not the first of the pages named quest_p,
 # and on a turned screen each half has its own box and log, the second half's box apart from the first half's log.
 fails_with "start unlocked; stamp-quests 1; until PlantScene; tap ui_s_button_04; until-quest 1; expect-no quest_p/stamp" "'quest_p/stamp' is on screen"
-fails_with "start unlocked; tap ui_m_button_08:on_1; wait 1; resize 1366x768; until PlantScene; expect-apart box log" "box at (891, * overlaps log at (755, *"
+fails_with "start unlocked; tap ui_m_button_08:on_1; wait 1; resize 1366x768; until PlantScene; expect-apart box log" "box at (905, * overlaps log at (782, *"
 for name in /button_food ui_foodpanel/ ui_foodpanel//button_food; do
     fails_with "start; follow; expect-no $name" "'$name' names no part: write OUTER/INNER for the part INNER within OUTER"
     fails_with "start; follow; expect-disabled $name" "'$name' names no part*"

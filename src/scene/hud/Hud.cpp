@@ -106,6 +106,8 @@ PlantLayer::Bars Hud::getBars(const BaseScene& scene) const {
         .bottom = std::max(buttons, markerY(*foodPanel_, "null_bar_top")),
         .buttons = buttons,
         .band = scene.getDrawableRect().y,
+        .left = scene.getDrawableRect().x,
+        .right = scene.getDrawableRect().right(),
     };
 }
 

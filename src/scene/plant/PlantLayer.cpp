@@ -38,6 +38,9 @@ constexpr float NormalWidth = 640;
 constexpr float ZoomWidth = 800;
 /// What the normal layout cuts off each side of the background.
 constexpr float SideMargin = (ZoomWidth - NormalWidth) / 2;
+/// The most of the background that a turned screen shows across a half, whose sides are drawn so wide
+/// (layouts/garden/backgrounds.yaml).
+constexpr float WidestZoomWidth = 1280;
 
 /// Between these heights the log rises above the middle, and the background slides up to its full height.
 constexpr float ShortHeight = 960;
@@ -59,6 +62,8 @@ constexpr float FitRounding = 0.5f;
 /// The sky's pictures stay this far below the root's top.
 constexpr float OverheadClearance = 6;
 
+/// A lamp sways a few degrees about its hook, and its lowest corner moves sideways by up to this share of its height.
+constexpr float LampSwayShare = 0.05f;
 /// In a layer at least this wide for its height, both hang lower.
 constexpr float WideAspect = 0.7425f;
 constexpr float WideDrop = 60;
@@ -193,17 +198,24 @@ void PlantLayer::setupBackground(std::uint32_t id) {
 
 void PlantLayer::setupLight(std::uint32_t id) {
     replacePiece(light_, EquipmentType::Light, id, HangingZ);
-    if (isReady()) {
-        placeLight();
-    }
+    // Measured as it is built, before it sways. A taller light may leave a turned screen too little room at this width.
+    lightTop_ = std::max(getReachOfPart(*light_, "arm").y, getReachOfPart(*light_, "lamp").y);
+    const Vec2 lamp = getReachOfPart(*light_, "lamp");
+    lampLeft_ = light_->convertToNodeSpace(light_->part("lamp")->getCascadeBoundingBox().origin()).x -
+                LampSwayShare * (lamp.y - lamp.x);
+    layoutEquipments();
     // Another light has its bulb elsewhere.
     refreshEnvironmentEffects();
 }
 
 void PlantLayer::setupHumidifier(std::uint32_t id) {
     replacePiece(humidifier_, EquipmentType::Humidifier, id, HangingZ);
+    humidifierTop_ = getReachOfPart(*humidifier_, "humidifier").y;
+    const Rect tank = humidifier_->part("humidifier")->getCascadeBoundingBox();
+    humidifierRight_ = humidifier_->convertToNodeSpace({tank.right(), tank.y}).x;
+    layoutEquipments();
     if (isReady()) {
-        placeHumidifier();
+        refreshEnvironmentEffects();
     }
 }
 
@@ -275,7 +287,9 @@ void PlantLayer::fitRoot() {
     const float layerScale = getNodeToWorldTransform().d;
     const float clearance = BarClearance * BaseScene::getUiScale() / layerScale;
     const float room = bars_ ? (bars_->top - bars_->bottom) / layerScale : size_.height;
-    const float scale = size_.width / fitWidth(layoutType_, size_.width, room, clearance, getFigures());
+    const float buttonsBelowBar = bars_ ? (bars_->bottom - bars_->buttons) / layerScale : 0;
+    const float scale =
+        size_.width / fitWidth(layoutType_, size_.width, room, clearance, getFigures(), buttonsBelowBar);
     root_->setContentSize(size_ / scale);
     root_->setScale(scale);
 }
@@ -316,7 +330,8 @@ void PlantLayer::layoutEquipments() {
 }
 
 void PlantLayer::placeBackground() {
-    background_->setPosition(getSideInset() - SideMargin, getPlacement().backgroundY);
+    // Its middle stays in the middle, however much of its sides shows.
+    background_->setPosition((root_->getContentSize().width - ZoomWidth) / 2, getPlacement().backgroundY);
     placeOverhead();
 }
 
@@ -337,12 +352,11 @@ void PlantLayer::placeWood() {
 }
 
 void PlantLayer::placeLight() {
-    light_->setPosition(getSideInset(), getHangingY() + LightClearance - getBottomOfPart(*light_, "light"));
+    light_->setPosition(getLightX(), getLightY(getWoodY()));
 }
 
 void PlantLayer::placeHumidifier() {
-    humidifier_->setPosition(root_->getContentSize().width - getSideInset(),
-                             getHangingY() + HumidifierClearance - humidifier_->getRelativeRect().y);
+    humidifier_->setPosition(getHumidifierX(), getHumidifierY(getWoodY()));
 }
 
 void PlantLayer::placeHeater() {
@@ -395,7 +409,7 @@ PlantLayer::Placement PlantLayer::place(Size root, LayoutType type, const Room& 
     const float missingHeight = std::max(TallHeight - height, 0.f);
     const Placement roomy{height / 2 + TallWoodLift * tallness, -missingHeight / BackgroundSlideDivisor};
     const auto& [boxY, floorBottom, propUnderWood, canopyHeight, logDepth, rowDepth, heaterY, wheelDepth, boxHeight,
-                 boxDepth, heaterHeight, heaterDepth] = figures;
+                 boxDepth, heaterHeight, heaterDepth, hangingHeight] = figures;
 
     // Where that puts the floor under the bottom bar, the floor rises, never so far as to bare the layer's bottom. The
     // log then shows its bottom row over the box and the heater and stands clear of the prop, but never so high that
@@ -409,10 +423,11 @@ PlantLayer::Placement PlantLayer::place(Size root, LayoutType type, const Room& 
     const float floorBar = isPortrait ? bottomBar - floorBottom : lowestBox - boxY;
     const float risenFloor = std::min(std::max(roomy.backgroundY, floorBar), 0.f);
 
-    // Upright, the glow of the bottom row's key kinds, below their feet, shows over the box and the heater too.
-    const float rowReach = isPortrait ? std::max(rowDepth, wheelDepth) : rowDepth;
+    // The glow of the bottom row's key kinds, below their feet, shows over the box and the heater too.
+    const float rowReach = std::max(rowDepth, wheelDepth);
     const float raisedBox = std::max(risenFloor + boxY, lowestBox);
-    const float woodOverBox = raisedBox + boxHeight + rowReach;
+    // Turned, the bottom row's bounce reaches all the way down to it, which keeps clear of it as the heater does.
+    const float woodOverBox = raisedBox + boxHeight + (isPortrait ? 0 : room.clearance) + rowReach;
     const float woodOverProp = risenFloor + propUnderWood;
     // The heater rises with the box, or above the buttons where it reaches lower, and stands before the bottom row's
     // right end, whose feet show over it.
@@ -420,7 +435,8 @@ PlantLayer::Placement PlantLayer::place(Size root, LayoutType type, const Room& 
     const float raisedHeater =
         std::max(risenFloor + heaterY + std::max(raisedBox - (risenFloor + boxY), 0.f), lowestHeater);
     const float woodOverHeater = heaterHeight > 0 ? raisedHeater + heaterHeight + room.clearance + rowReach : 0;
-    const float highestWood = height - topBar - canopyHeight;
+    // Turned, the light and the humidifier hang beside the top row under the top bar's buttons, and keep below them.
+    const float highestWood = height - topBar - (isPortrait ? canopyHeight : std::max(canopyHeight, hangingHeight));
     const float woodY =
         std::min(std::max({roomy.woodY, woodOverBox, woodOverHeater, woodOverProp, bottomBar + logDepth}), highestWood);
 
@@ -446,23 +462,36 @@ PlantLayer::Placement PlantLayer::place(Size root, LayoutType type, const Room& 
     return {woodY, backgroundY, boxLift, heater - (heaterHeight > 0 ? heaterDrop : 0) - onFloor};
 }
 
-float PlantLayer::fitWidth(LayoutType type, float layerWidth, float room, float clearance, const Figures& figures) {
+float PlantLayer::fitWidth(LayoutType type, float layerWidth, float room, float clearance, const Figures& figures,
+                           float buttonsBelowBar) {
+    const auto& [boxY, floorBottom, propUnderWood, canopyHeight, logDepth, rowDepth, heaterY, wheelDepth, boxHeight,
+                 boxDepth, heaterHeight, heaterDepth, hangingHeight] = figures;
+    const auto widthFor = [&](float stack, float height, float clearances) {
+        return layerWidth * stack / std::max(height - clearances * clearance, 1.f);
+    };
     if (type != LayoutType::Normal) {
-        return ZoomWidth;
+        // Turned, the box and the heater stand on the buttons, below the bar's reach, with the bottom row's faces and
+        // feet over them, and the log's shadow over the bar; above the log's middle its top row and the hanging pieces
+        // beside it keep below the top bar. A long phone's half is as high as a wider screen's, so it shows the same
+        // garden at much the same size, with more of its sides.
+        const float above = std::max(canopyHeight, hangingHeight);
+        const float rowReach = std::max(rowDepth, wheelDepth);
+        const float overBox = boxDepth + boxHeight + rowReach;
+        const float overHeater = heaterHeight > 0 ? heaterDepth + heaterHeight + rowReach : 0;
+        const float onButtons = widthFor(std::max(overBox, overHeater) + above, room + buttonsBelowBar, 3);
+        const float onBar = widthFor(logDepth + above, room, 2);
+        return std::clamp(std::max(onButtons, onBar), ZoomWidth, WidestZoomWidth);
     }
     // From the bottom bar up to the log's middle: the box dropped to the bar with the faces and the key kinds' glow
     // over its rim, or the heater on the bar with them over it. The flower pot takes what room is left, as the floor
     // cannot rise further where the root is smaller.
-    const auto& [boxY, floorBottom, propUnderWood, canopyHeight, logDepth, rowDepth, heaterY, wheelDepth, boxHeight,
-                 boxDepth, heaterHeight, heaterDepth] = figures;
     const float rowReach = std::max(rowDepth, wheelDepth);
     const float overHeater = heaterHeight > 0 ? heaterDepth + heaterHeight + rowReach : 0;
     const float belowWood = std::max({boxDepth + boxHeight + rowReach, overHeater, logDepth});
     // The pieces keep clear of both bars, and the heater of the bottom row, which it would touch at its breath's
     // fullest.
     const float clearances = overHeater > 0 ? 3 : 2;
-    const float stack = belowWood + canopyHeight;
-    return std::clamp(layerWidth * stack / std::max(room - clearances * clearance, 1.f), NormalWidth, ZoomWidth);
+    return std::clamp(widthFor(belowWood + canopyHeight, room, clearances), NormalWidth, ZoomWidth);
 }
 
 PlantLayer::Room PlantLayer::getRoom() const {
@@ -485,6 +514,12 @@ PlantLayer::Figures PlantLayer::getFigures() const {
         figures.heaterHeight = heaterReach_.y;
         figures.heaterDepth = -heaterReach_.x;
     }
+    if (light_) {
+        figures.hangingHeight = getLightY(0) + lightTop_;
+    }
+    if (humidifier_) {
+        figures.hangingHeight = std::max(figures.hangingHeight, getHumidifierY(0) + humidifierTop_);
+    }
     return figures;
 }
 
@@ -496,11 +531,39 @@ float PlantLayer::getWoodY() const {
     return getPlacement().woodY;
 }
 
-float PlantLayer::getHangingY() const {
-    const Size size = root_->getContentSize();
-    return getWoodY() - (size.width < WideAspect * size.height ? 0 : WideDrop);
+// The root has the layer's shape at every width.
+float PlantLayer::getWideDrop() const {
+    return size_.width < WideAspect * size_.height ? 0 : WideDrop;
 }
 
+float PlantLayer::getLightY(float woodY) const {
+    return woodY - getWideDrop() + LightClearance - getBottomOfPart(*light_, "light");
+}
+
+float PlantLayer::getHumidifierY(float woodY) const {
+    return woodY - getWideDrop() + HumidifierClearance - humidifier_->getRelativeRect().y;
+}
+
+// Turned, they keep to the half's edges, from beyond which their arms and shelves reach in.
 float PlantLayer::getSideInset() const {
-    return (root_->getContentSize().width - NormalWidth) / 2;
+    return layoutType_ == LayoutType::Normal ? (root_->getContentSize().width - NormalWidth) / 2 : SideMargin;
+}
+
+// A camera or a rounded corner at a turned screen's side takes the room of the half beside it, and the lamp and the
+// humidifier move in from under it.
+float PlantLayer::getLightX() const {
+    if (layoutType_ == LayoutType::Normal || !bars_) {
+        return getSideInset();
+    }
+    const float left = root_->convertToNodeSpace({bars_->left, 0}).x + getRoom().clearance;
+    return std::max(getSideInset(), left - lampLeft_);
+}
+
+float PlantLayer::getHumidifierX() const {
+    const float edge = root_->getContentSize().width - getSideInset();
+    if (layoutType_ == LayoutType::Normal || !bars_) {
+        return edge;
+    }
+    const float right = root_->convertToNodeSpace({bars_->right, 0}).x - getRoom().clearance;
+    return std::min(edge, right - humidifierRight_);
 }

@@ -54,6 +54,9 @@ public:
         float boxDepth = 0;      ///< from its origin down to the lowest point of its front
         float heaterHeight = 0;  ///< from the heater's origin up to its top; none without a heater
         float heaterDepth = 0;   ///< from its origin down to its lowest point
+        /// From the log's middle up to the highest that the light and the humidifier reach as they hang, which a turned
+        /// screen keeps below the top bar; none without them.
+        float hangingHeight = 0;
     };
     /// Reads the markers of a background and a log.
     static Figures measure(AnimationSpriteNode& background, AnimationSpriteNode& wood);
@@ -62,12 +65,14 @@ public:
 
     /// Where the scene's bars stand, in world points, as the Hud tells: the lowest of the top bar, the highest of the
     /// bottom bar, the highest of the bottom bar's buttons, and the bottom of the room, above the banner's band and the
-    /// safe inset.
+    /// safe inset; and the room's left and right edges, inside the safe insets.
     struct Bars {
         float top;
         float bottom;
         float buttons;
         float band;
+        float left;
+        float right;
 
         bool operator==(const Bars&) const = default;
     };
@@ -82,10 +87,13 @@ public:
     /// For a root of this design size with such room between the bars.
     static Placement place(engine::Size root, LayoutType type, const Room& room, const Figures& figures);
     /// The design width of the root of a layer so wide, whose bars leave `room` of its height, with `clearance` to keep
-    /// from each, in the layer's units. Where that is too short for the garden at the normal width, the root widens,
-    /// which shows more of the background's sides and makes every piece smaller, until the box and the heater stand
-    /// clear of the log's Funglings between the bars, or the whole background's width is shown.
-    static float fitWidth(LayoutType type, float layerWidth, float room, float clearance, const Figures& figures);
+    /// from each, in the layer's units, and whose bottom bar's buttons stand `buttonsBelowBar` lower than its reach.
+    /// Where that is too short for the garden at the normal width, the root widens, which shows more of the
+    /// background's sides and makes every piece smaller, until the box and the heater stand clear of the log's
+    /// Funglings between the bars, and turned, the light and the humidifier hang below the top bar too; or until the
+    /// background's whole width is shown.
+    static float fitWidth(LayoutType type, float layerWidth, float room, float clearance, const Figures& figures,
+                          float buttonsBelowBar = 0);
 
     ~PlantLayer() override;
     bool init(int plantIndex, engine::Size size, LayoutType type);
@@ -152,10 +160,15 @@ private:
     Placement getPlacement() const;
     Room getRoom() const;
     float getWoodY() const;
-    /// The height from which the light and the humidifier are measured.
-    float getHangingY() const;
+    /// How much lower the light and the humidifier hang beside a log on a layer of this shape.
+    float getWideDrop() const;
+    float getLightY(float woodY) const;
+    float getHumidifierY(float woodY) const;
     /// How far inside the layer's edges they hang.
     float getSideInset() const;
+    /// Turned, where the light and the humidifier hang, inside what the safe insets leave of the layer.
+    float getLightX() const;
+    float getHumidifierX() const;
 
     LayoutType layoutType_ = LayoutType::Normal;
     engine::Size size_;
@@ -171,6 +184,13 @@ private:
     /// in their own units.
     engine::Vec2 heaterReach_;
     engine::Vec2 boxReach_;
+    /// From the origins of the light and the humidifier up to their highest points, at rest, in their own units.
+    float lightTop_ = 0;
+    float humidifierTop_ = 0;
+    /// From the light's origin to the left of its lamp as it sways, and from the humidifier's to its right, in their
+    /// own units.
+    float lampLeft_ = 0;
+    float humidifierRight_ = 0;
     Piece boxRear_;
     Piece boxFront_;
     Piece wood_;

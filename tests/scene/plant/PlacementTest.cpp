@@ -70,9 +70,11 @@ struct Shape {
     float barTop() const {
         return screen.height - safeTop - Margin - (isPortrait() ? PortraitTopBar : LandscapeTopBar) * uiScale();
     }
+    float buttons() const { return band() + Margin + BottomButtons * uiScale(); }
 
     float designWidth(const PlantLayer::Figures& figures) const {
-        return PlantLayer::fitWidth(type(), layerWidth(), barTop() - barBottom(), 4 * uiScale(), figures);
+        return PlantLayer::fitWidth(type(), layerWidth(), barTop() - barBottom(), 4 * uiScale(), figures,
+                                    barBottom() - buttons());
     }
     float rootScale(const PlantLayer::Figures& figures) const { return layerWidth() / designWidth(figures); }
     Size root(const PlantLayer::Figures& figures) const {
@@ -85,7 +87,7 @@ struct Shape {
         return {
             .top = barTop() / scale,
             .bottom = barBottom() / scale,
-            .buttons = (band() + Margin + BottomButtons * uiScale()) / scale,
+            .buttons = buttons() / scale,
             .band = band() / scale,
             .clearance = 4 * uiScale() / scale,
         };
@@ -219,6 +221,39 @@ TEST(PlacementTest, widensTheRootOnlyWhereTheGardenLacksRoom) {
     EXPECT_LT(tablet, 800);
     EXPECT_EQ(Shape({{768, 900}, 40, 40}).designWidth(pictures.figures), 800);
     EXPECT_EQ(Shape({{2048, 1536}}).designWidth(pictures.figures), 800);
+}
+
+// Turned, a long phone's half is as high as a wider screen's and wider still: it shows more of the background's sides,
+// so that the box and the tallest heater stand clear of the bottom row over the buttons, and the light and the
+// humidifier hang below the top bar, at much the same size as on a 16:9 screen. A 4:3 one has room to spare.
+TEST(PlacementTest, showsMoreOfTheSidesOnALongPhoneTurned) {
+    const Pictures pictures;
+    PlantLayer::Figures figures = pictures.figures;
+    figures.heaterHeight = 196;
+    // The first garden's light, which hangs this high above the log's middle on a turned screen.
+    figures.hangingHeight = 364;
+    const Shape wide{{1920, 1080}};
+    const float wideScale = wide.rootScale(figures);
+    for (const Shape& shape :
+         {wide, Shape{{2400, 1080}}, Shape{{2400, 1080}, 0, 63}, Shape{{2520, 1080}}, Shape{{2532, 1170}, 0, 102}}) {
+        SCOPED_TRACE(testing::Message() << shape.screen.width << "x" << shape.screen.height);
+        const PlantLayer::Placement placed = shape.place(figures);
+        const PlantLayer::Room room = shape.room(figures);
+        const float box = placed.backgroundY + figures.boxY + placed.boxLift;
+        const float heater = placed.backgroundY + figures.heaterY + placed.heaterLift;
+        const float row = placed.woodY - std::max(figures.rowDepth, figures.wheelDepth);
+        constexpr float Rounding = 0.01f;
+        EXPECT_LE(placed.woodY + figures.hangingHeight, room.top - room.clearance + Rounding)
+            << "the light is under the bar";
+        EXPECT_GE(row + Rounding, box + figures.boxHeight + room.clearance) << "the box covers the bottom row";
+        EXPECT_GE(row + Rounding, heater + figures.heaterHeight + room.clearance) << "the heater covers the bottom row";
+        EXPECT_GE(box - figures.boxDepth + Rounding, room.buttons) << "the box is under the bottom buttons";
+        EXPECT_GE(heater - figures.heaterDepth + Rounding, room.buttons) << "the heater is under the bottom buttons";
+        EXPECT_GT(shape.designWidth(figures), 800);
+        EXPECT_LE(shape.designWidth(figures), 1280);
+        EXPECT_NEAR(shape.rootScale(figures) / wideScale, 1, 0.1) << "the garden is much smaller than on 16:9";
+    }
+    EXPECT_EQ(Shape({{1024, 768}}).designWidth(figures), 800);
 }
 
 // An inset or a banner's band moves the log, the box and the floor with the bars.
