@@ -59,6 +59,20 @@ int Line::integer(std::size_t index) const {
     return static_cast<int>(value);
 }
 
+double Line::fraction(std::size_t index) const {
+    const std::string& whole = text(index);
+    const std::size_t slash = whole.find('/');
+    if (slash == std::string::npos) {
+        return number(index);
+    }
+    const auto above = toNumber(whole.substr(0, slash));
+    const auto below = toNumber(whole.substr(slash + 1));
+    if (!above || !below || *below == 0) {
+        throw Failure("'{}' is not a number or a fraction of two", whole);
+    }
+    return *above / *below;
+}
+
 engine::Vec2 Line::point(std::size_t index) const {
     return {static_cast<float>(number(index)), static_cast<float>(number(index + 1))};
 }

@@ -22,6 +22,8 @@ public:
     double number(std::size_t index) const;
     double number(std::size_t index, double fallback) const { return index < count() ? number(index) : fallback; }
     int integer(std::size_t index) const;
+    /// A number, or a fraction of two, such as 1/60.
+    double fraction(std::size_t index) const;
     /// Whether the value lies within the arguments "N [MOST]" from `index` on: from N to MOST, or at N alone.
     bool isInRange(std::size_t index, double value) const {
         return value >= number(index) && value <= number(index + 1, number(index));

@@ -222,26 +222,12 @@ const Word expectSize("expect-size", [](Phone&, const Line& line) {
 /// 1/60 s to within 1%.
 constexpr double FrameTolerance = 0.012;
 
-/// A number of seconds, or a fraction such as 1/60.
-double secondsIn(const Line& line, std::size_t index) {
-    const std::string& text = line.text(index);
-    const std::size_t slash = text.find('/');
-    if (slash == std::string::npos) {
-        return line.number(index);
-    }
-    const Line fraction(fmt::format("fraction {} {}", text.substr(0, slash), text.substr(slash + 1)));
-    if (fraction.number(1) <= 0) {
-        throw Failure("'{}' divides by nothing", text);
-    }
-    return fraction.number(0) / fraction.number(1);
-}
-
 // STEP SPAN LINE: the line now and every STEP seconds after it until SPAN seconds have passed, as looks over the whole
 // of a looping animation. STEP is a whole number of frames, since a shorter or uneven one would look at the same frame
 // twice, or at other frames than it says. The time that a failure names is measured, since LINE may itself run frames;
 // a LINE that outlasts a STEP is refused, as it would leave frames between the looks unseen.
 const Word every("every", [](Phone& phone, const Line& line) {
-    const double step = secondsIn(line, 0);
+    const double step = line.fraction(0);
     const double span = line.number(1);
     const Line repeated = line.from(2);
     if (step <= 0 || span < 0) {
